@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "essence/essence.h"
+
+namespace qx {
+
+// The reading paragraph for 1..9, 11 and 22 (plain ASCII, one paragraph); empty for every other number.
+std::string_view ReadingFor(EssenceNumber number) noexcept;
+
+}  // namespace qx
