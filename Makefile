@@ -1,11 +1,14 @@
 # make run   - set up, build and start the program
-# make test  - set up, build and run every test headless
+# make test  - set up, build and run every test headless, then again under the sanitizers
+# make check-sanitized - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
+# make fuzz  - build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60)
+# make bench - build optimised and print the reckoning and start-up figures
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 PROGRAM := qx-ririvoz-idazi-vividu
 
-.PHONY: all setup configure build run test clean
+.PHONY: all setup configure build run test check-sanitized fuzz bench clean
 
 all: build
 
@@ -31,6 +34,22 @@ run: build
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure
+	@$(MAKE) --no-print-directory check-sanitized
+
+# Any report of either sanitizer ends the test process with an error, so the test fails.
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV := \
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+    LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+$(ASAN_BUILD)/CMakeCache.txt:
+	@$(MAKE) --no-print-directory setup
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQX_SANITIZE=ON $(CMAKE_FLAGS)
+
+check-sanitized: setup $(ASAN_BUILD)/CMakeCache.txt
+	cmake --build $(ASAN_BUILD)
+	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)
