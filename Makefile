@@ -65,5 +65,20 @@ fuzz: $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# Optimised build of the program, the benchmarks and the bare window they are measured against.
+BENCH_BUILD ?= build-bench
+BENCH_RUNS ?= 15
+
+$(BENCH_BUILD)/CMakeCache.txt:
+	@tools/setup.sh libbenchmark-dev
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQX_BENCH=ON $(CMAKE_FLAGS)
+
+bench: $(BENCH_BUILD)/CMakeCache.txt
+	@tools/setup.sh libbenchmark-dev
+	cmake --build $(BENCH_BUILD) --target $(PROGRAM) bench_essence bare_window startup_launcher
+	$(BENCH_BUILD)/bench/bench_essence --benchmark_counters_tabular=true
+	xvfb-run -a -s "-screen 0 1280x800x24" \
+	    $(BENCH_BUILD)/bench/startup_launcher $(BENCH_RUNS) $(BENCH_BUILD)/src/$(PROGRAM) $(BENCH_BUILD)/bench/bare_window
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

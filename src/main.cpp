@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "../bench/first_paint_probe.h"
 #include "shell/program.h"
 
 namespace {
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    qx::bench::InstallFirstPaintProbe(app, "frmMain");  // start-up timing; only with QX_REPORT_FIRST_PAINT=1
     qx::Program program;
     if (!program.start()) {
         return 0;
