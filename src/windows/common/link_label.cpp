@@ -5,8 +5,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+#include <QPen>
 
 namespace qx {
 
@@ -153,15 +153,14 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
     if (!hasFocus()) {
         return;
     }
-    // Around the text itself: the label may reach beyond the frame that clips it.
+    // A dotted frame in the text's own colour, around the text itself: the label may reach beyond the frame
+    // that clips it.
     const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
     const QRect textRect = fontMetrics().boundingRect(contentsRect(), flags, text());
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = textRect.adjusted(-1, 0, 1, 1).intersected(rect());
-    option.backgroundColor = palette().color(backgroundRole());
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(textRect.adjusted(-2, 0, 1, 0).intersected(rect().adjusted(0, 0, -1, -1)));
 }
 
 }  // namespace qx

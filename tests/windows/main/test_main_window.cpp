@@ -102,6 +102,7 @@ private slots:
         QVERIFY(m_program->start());
         m_window = m_program->mainWindow();
         QVERIFY(m_window);
+        m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         m_messages->requests.clear();
     }

@@ -80,6 +80,7 @@ private slots:
         m_program->settings().setValue(QStringLiteral("Settings/Duration"), kToday.toString(Qt::ISODate));
         QApplication::clipboard()->clear();
         m_window = showResult(8);
+        m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
 
@@ -235,8 +236,16 @@ private slots:
         const QString copied = copyFromTheBox();
         QCOMPARE(copied, box()->toPlainText());
         QCOMPARE(clipboardText(), copied);
+        // Where there is an X11 selection, selecting already put the text there.
+        QClipboard* clipboard = QApplication::clipboard();
+        if (clipboard->supportsSelection()) {
+            QCOMPARE(clipboard->text(QClipboard::Selection), copied);
+        }
         happen();
         QCOMPARE(clipboardText(), QString());
+        if (clipboard->supportsSelection()) {
+            QCOMPARE(clipboard->text(QClipboard::Selection), QString());
+        }
     }
 
     void showingAResultTakesBackACopyOfAnEarlierOne() {
@@ -298,6 +307,7 @@ private slots:
         QVERIFY(m_window && m_window->isVisible());
         QVERIFY(!main->isVisible());
 
+        m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         QTest::keyClick(m_window, Qt::Key_B, Qt::AltModifier);
         QTRY_VERIFY(!m_window);
