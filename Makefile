@@ -1,11 +1,14 @@
 # make run   - set up, build and start the program
 # make test  - set up, build and run every test headless
+# make package       - build the Debian package in build-package/ (Release)
+# make package-check - build it, unpack it into a scratch folder and start the program from it
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
+PACKAGE_BUILD ?= build-package
 CMAKE_FLAGS ?=
 PROGRAM := qx-ririvoz-idazi-vividu
 
-.PHONY: all setup configure build run test clean
+.PHONY: all setup configure build run test package package-check clean
 
 all: build
 
@@ -32,5 +35,17 @@ run: build
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure
 
+# The package build has its own folder and build type and leaves the tests out, so build/ stays as it is.
+$(PACKAGE_BUILD)/CMakeCache.txt:
+	@$(MAKE) --no-print-directory setup
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQX_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+
+package: setup $(PACKAGE_BUILD)/CMakeCache.txt
+	@tools/setup.sh dpkg-dev file
+	cmake --build $(PACKAGE_BUILD) --target package
+
+package-check: package
+	tools/check-package.sh $(PACKAGE_BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD)

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "resources/app_icon.h"
 #include "shell/program.h"
 
 namespace {
@@ -22,13 +23,17 @@ bool haveDisplay() {
 int main(int argc, char* argv[]) {
     if (!haveDisplay()) {
         std::fputs(
-            "QX Ririvoz Idazi Vividu needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
-            "Start it from a desktop session, or on a headless machine run it under Xvfb: xvfb-run -a " QX_EXECUTABLE_NAME
-            "\n",
+            "QX Ririvoz Idazi Vividu needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set.\n"
+            "Start it from a desktop session, or on a headless machine run it under Xvfb: xvfb-run "
+            "-a " QX_EXECUTABLE_NAME "\n",
             stderr);
         return 1;
     }
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(qx::AppIcon());
+    // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QX_APP_ID));
     qx::Program program;
     if (!program.start()) {
         return 0;

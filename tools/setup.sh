@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libxkbcommon-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils
+    desktop-file-utils appstream
     "$@"
 )
 
