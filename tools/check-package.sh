@@ -11,7 +11,7 @@ version=1.70
 
 deb=$1
 if [ -d "$deb" ]; then
-    deb=$(ls -t "$deb"/${name}_${version}_*.deb 2>/dev/null | head -n1)
+    deb=$(ls -t "$deb/${name}_${version}_"*.deb 2>/dev/null | head -n1)
 fi
 if [ -z "$deb" ] || [ ! -f "$deb" ]; then
     echo "SKIP: no ${name}_${version} package in $1 (make package builds one in build-package/)"
@@ -43,10 +43,10 @@ dpkg -x "$deb" "$root" || fail "dpkg -x failed"
 desktop=$(ls "$root"/usr/share/applications/*.desktop 2>/dev/null | head -n1)
 id=$(basename "${desktop:-none}" .desktop)
 expected=(
-    usr/bin/$name
-    usr/share/applications/$id.desktop
-    usr/share/metainfo/$id.metainfo.xml
-    usr/share/icons/hicolor/scalable/apps/$id.svg
+    "usr/bin/$name"
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
 )
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")

@@ -45,7 +45,8 @@ done
     cat "$work/xvfb.log"
     exit 1
 }
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 
 # The program's environment as on a desktop: the X platform, no library path, fresh settings.
 env -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH -u WAYLAND_DISPLAY \
@@ -73,10 +74,10 @@ failed=0
 wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"/\2/p')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 echo "WM_CLASS class '$wm_class', StartupWMClass '$startup_class'"
-[ -n "$wm_class" ] && [ "$wm_class" = "$startup_class" ] || {
+if [ -z "$wm_class" ] || [ "$wm_class" != "$startup_class" ]; then
     echo "FAIL: the window's WM_CLASS does not match the desktop entry"
     failed=1
-}
+fi
 
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 echo "window icons: ${icons:-none}"

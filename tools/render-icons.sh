@@ -17,7 +17,9 @@ done
 
 # Windows: one .ico with the sizes Explorer asks for (the .exe's own icon, src/resources/app_icon.rc).
 if command -v convert >/dev/null && convert -version 2>/dev/null | grep -q ImageMagick; then
-    convert $(for size in 16 24 32 48 64 128 256; do echo "$icons/app-icon-$size.png"; done) "$icons/app-icon.ico"
+    sizes=()
+    for size in 16 24 32 48 64 128 256; do sizes+=("$icons/app-icon-$size.png"); done
+    convert "${sizes[@]}" "$icons/app-icon.ico"
     echo "$icons/app-icon.ico"
 else
     echo "ImageMagick is missing: $icons/app-icon.ico not made (tools/setup.sh imagemagick)" >&2

@@ -25,7 +25,7 @@ work=$(mktemp -d)
 xvfb_pid='' program_pid=''
 cleanup() {
     for pid in $program_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+        if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
     done
     rm -rf "$work"
 }
@@ -41,7 +41,13 @@ for _ in $(seq 100); do
     [ -s "$work/display" ] && break
     sleep 0.1
 done
-export DISPLAY=":$(head -n1 "$work/display")"
+[ -s "$work/display" ] || {
+    echo "Xvfb did not start:"
+    cat "$work/xvfb.log"
+    exit 1
+}
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
     HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" PATH="$work/bin:$PATH" \
