@@ -7,7 +7,7 @@ set -uo pipefail
 program=$1 desktop=$2
 title="QX Ririvoz Idazi Vividu v1.70"
 
-for tool in Xvfb xdotool xprop; do
+for tool in Xvfb xdpyinfo xdotool xprop; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is missing (tools/setup.sh installs it)"
         exit 1
@@ -47,6 +47,11 @@ done
 }
 DISPLAY=":$(head -n1 "$work/display")"
 export DISPLAY
+# The number comes as soon as the server listens, a little before it serves: wait until it answers.
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.05
+done
 
 # The program's environment as on a desktop: the X platform, no library path, fresh settings.
 env -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH -u WAYLAND_DISPLAY \

@@ -14,7 +14,7 @@ title="QX Ririvoz Idazi Vividu v1.70"
     exit 1
 }
 command -v import >/dev/null || tools/setup.sh imagemagick
-for tool in Xvfb xdotool python3; do
+for tool in Xvfb xdpyinfo xdotool python3; do
     command -v "$tool" >/dev/null || {
         echo "$tool is missing (tools/setup.sh installs the X tools)"
         exit 1
@@ -48,6 +48,11 @@ done
 }
 DISPLAY=":$(head -n1 "$work/display")"
 export DISPLAY
+# The number comes as soon as the server listens, a little before it serves: wait until it answers.
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.05
+done
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
     HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" PATH="$work/bin:$PATH" \
