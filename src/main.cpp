@@ -22,15 +22,17 @@ bool haveDisplay() {
 int main(int argc, char* argv[]) {
     if (!haveDisplay()) {
         std::fputs(
-            "QX Ririvoz Idazi Vividu needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
-            "Start it from a desktop session, or on a headless machine run it under Xvfb: xvfb-run -a " QX_EXECUTABLE_NAME
-            "\n",
+            "QX Ririvoz Idazi Vividu needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set.\n"
+            "Start it from a desktop session, or on a headless machine run it under Xvfb: xvfb-run "
+            "-a " QX_EXECUTABLE_NAME "\n",
             stderr);
         return 1;
     }
     QApplication app(argc, argv);
     qx::Program program;
-    if (!program.start()) {
+    // A refused second start has already told the user and ended: no event loop to run.
+    if (!program.start() || program.ending()) {
         return 0;
     }
     return app.exec();
