@@ -22,11 +22,12 @@ std::u16string_view TrimBlanks(std::u16string_view text) noexcept;
 std::int16_t NameTransit(std::u16string_view name, std::int16_t age) noexcept;
 
 // Reduces an essence total, given as its decimal text, to one digit: digit sum, then first + last digit,
-// twice. Characters other than 0..9 count as 0.
+// twice. Characters other than 0..9 count as 0. The totals 11 and 22 are reduced like any other (to 2 and 4),
+// so the result is always 0..9.
 EssenceNumber ReduceEssenceTotal(std::string_view decimalTotal) noexcept;
 
-// Age in years: today's year minus the birth year. The birth-year text, trimmed of U+0020, must be one to five
-// ASCII digits; any other text, or an age outside the signed 16-bit range, gives no age (std::nullopt).
+// Age in years: today's year minus the birth year. The birth-year text, trimmed of U+0020, must be one to
+// five ASCII digits; any other text, or an age outside the signed 16-bit range, gives no age (std::nullopt).
 std::optional<std::int16_t> AgeFromBirthYear(std::u16string_view birthYearText, int todayYear) noexcept;
 
 // The whole reckoning. A birth-year text that gives no age reckons like a birth year still to come: no letter

@@ -24,13 +24,21 @@ std::string_view PageKey(SitePage page) noexcept {
     return {};
 }
 
-std::string_view SiteHost() noexcept { return config::kSiteHost; }
-std::string_view ForumHost() noexcept { return config::kForumHost; }
+std::string_view SiteHost() noexcept {
+    return config::kSiteHost;
+}
+std::string_view ForumHost() noexcept {
+    return config::kForumHost;
+}
 
-std::string SiteRoot() { return "http://" + std::string(SiteHost()) + "/"; }
+std::string SiteRoot() {
+    return "http://" + std::string(SiteHost()) + "/";
+}
 
 namespace {
-std::string ProductAddress() { return SiteRoot() + config::kProductPath; }
+std::string ProductAddress() {
+    return SiteRoot() + config::kProductPath;
+}
 
 void AppendEncodedByte(std::string& out, unsigned char byte) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -65,7 +73,9 @@ void AppendEncodedCodePoint(std::string& out, char32_t cp) {
 }
 }  // namespace
 
-std::string SitePageUrl(SitePage page) { return ProductAddress() + "ssd.php?page=" + std::string(PageKey(page)); }
+std::string SitePageUrl(SitePage page) {
+    return ProductAddress() + "ssd.php?page=" + std::string(PageKey(page));
+}
 
 std::string PercentEncode(std::u16string_view value) {
     std::string out;

@@ -6,7 +6,15 @@
 
 namespace qx {
 
-enum class SitePage { HomePage, HelpWebPage, DownloadWebPage, Donate, CoBrand, FullyBranded, LunaveskSoftwares };
+enum class SitePage {
+    HomePage,
+    HelpWebPage,
+    DownloadWebPage,
+    Donate,
+    CoBrand,
+    FullyBranded,
+    LunaveskSoftwares
+};
 
 // "home-page", "help-web-page", ...
 std::string_view PageKey(SitePage page) noexcept;
