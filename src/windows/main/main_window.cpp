@@ -1,15 +1,213 @@
 #include "windows/main/main_window.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringView>
+#include <QValidator>
+#include <algorithm>
+#include <chrono>
+
+#include "essence/essence.h"
+#include "shell/message_box.h"
 #include "shell/program.h"
 #include "ui_main_window.h"
+#include "web/open_site_page.h"
+#include "windows/common/promo_labels.h"
+#include "windows/common/window_look.h"
+#include "windows/main/update_reminder.h"
+#include "windows/result/result_window.h"
 
 namespace qx {
+
+namespace {
+
+constexpr QSize kClientSize(427, 227);
+
+// a to z become A to Z however the text arrives (typed, pasted, dropped), so the same name always gives
+// the same number; every other character stays as entered.
+class UpperCaseLetters final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& /*pos*/) const override {
+        const auto lower = [](QChar c) { return c >= u'a' && c <= u'z'; };
+        if (std::any_of(input.cbegin(), input.cend(), lower)) {
+            for (QChar& c : input) {
+                if (lower(c)) {
+                    c = QChar(c.unicode() - (u'a' - u'A'));
+                }
+            }
+        }
+        return Acceptable;
+    }
+};
+
+std::u16string_view View(const QString& text) {
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+bool HasCountedLetter(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return LetterValue(c.unicode()) != 0; });
+}
+
+bool IsBlank(const QString& text) {
+    return TrimBlanks(View(text)).empty();
+}
+
+std::chrono::year_month_day ToYearMonthDay(QDate date) {
+    return std::chrono::year_month_day{std::chrono::year{date.year()},
+                                       std::chrono::month{static_cast<unsigned>(date.month())},
+                                       std::chrono::day{static_cast<unsigned>(date.day())}};
+}
+
+}  // namespace
 
 MainWindow::MainWindow(Program& program, QWidget* parent)
     : QMainWindow(parent), m_program(program), m_ui(std::make_unique<Ui::MainWindow>()) {
     m_ui->setupUi(this);
+    setUpWindow();
+
+    CheckUpdateReminder(m_program.settings(), m_program.today(), this);
+    fillDateLists();
+    m_ui->cboDate->setCurrentIndex(0);
+    m_ui->cboMonth->setCurrentIndex(0);
+    m_ui->cboYear->setCurrentIndex(0);
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::setUpWindow() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    UseClassicFontSize(m_ui->centralwidget);
+    UseClassicFrames(this);
+    for (QLabel* label : {m_ui->Label1, m_ui->Label4, m_ui->Label5}) {
+        label->adjustSize();  // these captions are sized to their text
+    }
+    m_ui->centralwidget->setFixedSize(kClientSize);
+    setFixedSize(kClientSize.width(), kClientSize.height() + m_ui->menubar->sizeHint().height());
+    CenterOnScreen(this);
+
+    for (QLineEdit* box : {m_ui->txtFirstName, m_ui->txtMiddleName, m_ui->txtLastName}) {
+        box->setValidator(new UpperCaseLetters(box));
+    }
+    m_ui->txtFirstName->setFocus();
+
+    SetUpPromoLabels(m_ui->Label61, m_ui->lblCobrand, m_ui->lblFullBrand);
+
+    connect(m_ui->cmdNext, &QPushButton::clicked, this, &MainWindow::next);
+    connect(m_ui->mnuNext, &QAction::triggered, this, &MainWindow::next);
+    connect(m_ui->cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->mnuOnline, &QAction::triggered, this, [] { OpenSitePage(SitePage::HelpWebPage); });
+    connect(m_ui->mnuVisit, &QAction::triggered, this, [] { OpenSitePage(SitePage::HomePage); });
+    connect(m_ui->mnuUpdate, &QAction::triggered, this, [] { OpenSitePage(SitePage::DownloadWebPage); });
+    connect(m_ui->mnuDonate, &QAction::triggered, this, [] { OpenSitePage(SitePage::Donate); });
+    connect(m_ui->mkmoney, &QAction::triggered, this, [] { OpenSitePage(SitePage::FullyBranded); });
+    connect(m_ui->mnuAbout, &QAction::triggered, this, [this] { m_program.showAbout(this); });
+}
+
+void MainWindow::fillDateLists() {
+    for (int day = 1; day <= 31; ++day) {
+        m_ui->cboDate->addItem(QString::number(day));
+    }
+    m_ui->cboMonth->addItems({QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+                              QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"),
+                              QStringLiteral("July"), QStringLiteral("August"), QStringLiteral("September"),
+                              QStringLiteral("October"), QStringLiteral("November"),
+                              QStringLiteral("December")});
+    for (int year = 1900; year <= 2050; ++year) {
+        m_ui->cboYear->addItem(QString::number(year));
+    }
+}
+
+ResultWindow* MainWindow::resultWindow() const {
+    return m_result;
+}
+
+bool MainWindow::refuse(const QString& message, QWidget* focus) {
+    MessageBox::show(this, QMessageBox::Information, message);
+    if (focus) {
+        focus->setFocus();
+    }
+    return false;
+}
+
+bool MainWindow::ValidateInput() {
+    const QString first = m_ui->txtFirstName->text();
+    const QString middle = m_ui->txtMiddleName->text();
+    const QString last = m_ui->txtLastName->text();
+    if (first.isEmpty()) {
+        return refuse(QStringLiteral("Please Enter Your First Name"), m_ui->txtFirstName);
+    }
+    if (last.isEmpty()) {
+        return refuse(QStringLiteral("Please Enter Your Last Name"), m_ui->txtLastName);
+    }
+    // A name without a letter A to Z counts for nothing in the reckoning; say so instead of reckoning it.
+    if (!HasCountedLetter(first)) {
+        return refuse(QStringLiteral("Please Enter Your First Name Using The Letters A To Z"),
+                      m_ui->txtFirstName);
+    }
+    if (!IsBlank(middle) && !HasCountedLetter(middle)) {
+        return refuse(QStringLiteral("Please Enter Your Middle Name Using The Letters A To Z"),
+                      m_ui->txtMiddleName);
+    }
+    if (!HasCountedLetter(last)) {
+        return refuse(QStringLiteral("Please Enter Your Last Name Using The Letters A To Z"),
+                      m_ui->txtLastName);
+    }
+    if (m_ui->cboDate->currentText().isEmpty()) {
+        return refuse(QStringLiteral("Please Specify Your Birth Date"), m_ui->cboDate);
+    }
+    if (m_ui->cboMonth->currentText().isEmpty()) {
+        return refuse(QStringLiteral("Please Specify Your Birth Month"), m_ui->cboMonth);
+    }
+    if (m_ui->cboYear->currentText().isEmpty()) {
+        return refuse(QStringLiteral("Please Specify Your Birth Year"), m_ui->cboYear);
+    }
+
+    // List positions: day - 1 and month - 1.
+    const int dayPosition = m_ui->cboDate->currentIndex();
+    const int monthPosition = m_ui->cboMonth->currentIndex();
+    const int year = m_ui->cboYear->currentText().toInt();
+    if (monthPosition == 1) {
+        const int daysInFebruary = QDate::isLeapYear(year) ? 29 : 28;
+        if (dayPosition >= daysInFebruary) {
+            return refuse(QStringLiteral("Please Enter Correct Date Or Month!"), nullptr);
+        }
+    }
+    const bool thirtyDayMonth =
+        monthPosition == 3 || monthPosition == 5 || monthPosition == 8 || monthPosition == 10;
+    if (thirtyDayMonth && dayPosition == 30) {
+        return refuse(QStringLiteral("Please Enter Correct Date Or Month !"), nullptr);
+    }
+    return true;
+}
+
+void MainWindow::next() {
+    if (!ValidateInput()) {
+        return;
+    }
+    hide();
+    // Only one result is ever on screen; a new one replaces it whole.
+    delete m_result.data();
+    m_result = new ResultWindow(m_program);
+    m_result->show();
+    const EssenceNumber number = ComputeEssenceCycleNumber(
+        View(m_ui->txtFirstName->text()), View(m_ui->txtMiddleName->text()), View(m_ui->txtLastName->text()),
+        View(m_ui->cboYear->currentText()), ToYearMonthDay(m_program.today()));
+    m_result->ComposeResultText(number);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    RunIgnoringErrors([this] {
+        if (!m_program.ending()) {
+            m_program.showExitWindow();
+        }
+    });
+    RunIgnoringErrors([this] { m_program.hideStartup(); });
+    event->accept();
+}
 
 }  // namespace qx

@@ -1,0 +1,57 @@
+#include "windows/main/update_reminder.h"
+
+#include <QSettings>
+#include <QString>
+
+#include "shell/message_box.h"
+#include "web/open_site_page.h"
+
+namespace qx {
+
+namespace {
+
+const QString kDurationKey = QStringLiteral("Settings/Duration");
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+constexpr qint64 kQuietDays = 14;
+
+// Only the exact form this program writes is read back; anything else is not a date to rely on.
+QDate storedDate(const QSettings& settings) {
+    const QVariant value = settings.value(kDurationKey);
+    if (value.typeId() != QMetaType::QString) {
+        return {};
+    }
+    const QString text = value.toString();
+    const QDate date = QDate::fromString(text, kDateFormat);
+    return date.isValid() && date.toString(kDateFormat) == text ? date : QDate();
+}
+
+void storeDate(QSettings& settings, QDate date) {
+    settings.setValue(kDurationKey, date.toString(kDateFormat));
+    settings.sync();
+}
+
+}  // namespace
+
+void CheckUpdateReminder(QSettings& settings, QDate today, QWidget* parent) {
+    const QDate last = storedDate(settings);
+    if (!last.isValid()) {
+        storeDate(settings, today);
+        return;
+    }
+    const qint64 days = today.daysTo(last);
+    if (days >= -kQuietDays && days <= kQuietDays) {
+        return;
+    }
+    // Two lines: the question stands on a line of its own.
+    const QMessageBox::StandardButton answer = MessageBox::show(
+        parent, QMessageBox::Information,
+        QStringLiteral(
+            "There maybe an update to this software available\nDo you want to check for an update?"),
+        QMessageBox::Yes | QMessageBox::No);
+    storeDate(settings, today);
+    if (answer == QMessageBox::Yes) {
+        OpenSitePage(SitePage::DownloadWebPage);
+    }
+}
+
+}  // namespace qx

@@ -1,0 +1,92 @@
+#include "windows/result/result_window.h"
+
+#include <QCloseEvent>
+#include <QTextCursor>
+
+#include "essence/result_text.h"
+#include "shell/program.h"
+#include "ui_result_window.h"
+#include "windows/common/promo_labels.h"
+#include "windows/common/window_look.h"
+#include "windows/result/result_box.h"
+
+namespace qx {
+
+namespace {
+constexpr QSize kClientSize(425, 348);
+}
+
+ResultWindow::ResultWindow(Program& program, QWidget* parent)
+    : QWidget(parent), m_program(program), m_ui(std::make_unique<Ui::ResultWindow>()) {
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    UseClassicFontSize(this);
+    UseClassicFrames(this);
+    setFixedSize(kClientSize);
+    CenterOnScreen(this);
+
+    SetUpPromoLabels(m_ui->Label61, m_ui->lblCobrand, m_ui->lblFullBrand);
+
+    // Selectable and scrollable from the keyboard too, but never changed.
+    ResultBox* box = m_ui->txtDisplay;
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->viewport()->setMouseTracking(true);
+    box->viewport()->installEventFilter(this);
+    connect(box, &QPlainTextEdit::textChanged, this, &ResultBox::withdrawCopies);
+
+    connect(m_ui->cmdback, &QPushButton::clicked, this, &ResultWindow::back);
+    m_ui->cmdback->setFocus();
+}
+
+ResultWindow::~ResultWindow() = default;
+
+void ResultWindow::ComposeResultText(EssenceNumber number) {
+    ResultBox* box = m_ui->txtDisplay;
+    for (const std::string& piece : ResultTextPieces(number)) {
+        box->insertPlainText(QString::fromStdString(piece));
+    }
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(0);
+    box->setTextCursor(cursor);
+}
+
+bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->txtDisplay->viewport()) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+                ResultBox::withdrawCopies();
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ResultWindow::back() {
+    Program& program = m_program;
+    RunIgnoringErrors(
+        [this] { close(); });  // deletes this window later, once control is back in the event loop
+    RunIgnoringErrors([&program] { program.showMainWindow(); });
+    RunIgnoringErrors([&program] { program.hideStartup(); });
+    RunIgnoringErrors([&program] { program.hideExitWindow(); });
+}
+
+void ResultWindow::closeEvent(QCloseEvent* event) {
+    RunIgnoringErrors([this] {
+        if (!m_program.ending()) {
+            m_program.showExitWindow();
+        }
+    });
+    RunIgnoringErrors([this] { m_program.hideStartup(); });
+    event->accept();
+}
+
+}  // namespace qx
