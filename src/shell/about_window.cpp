@@ -1,12 +1,10 @@
 #include "shell/about_window.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "shell/look.h"
 #include "shell/message_box.h"
 #include "ui_about_window.h"
 #include "web/open_site_page.h"
+#include "windows/common/window_look.h"
 
 namespace qx {
 
@@ -52,13 +50,11 @@ AboutWindow::AboutWindow(const QIcon& icon, QWidget* parent)
     m_ui->cmdOK->setDefault(true);
     m_ui->cmdOK->setFocus();
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_ui->lblHomePage, &LinkLabel::clicked, this, [] { OpenSitePage(SitePage::HomePage); });
+    connect(m_ui->lblHomePage, &LinkLabel::activated, this, [] { OpenSitePage(SitePage::HomePage); });
     // Under the full-branding text, so it opens the full-branding page.
-    connect(m_ui->lblCoBrand, &LinkLabel::clicked, this, [] { OpenSitePage(SitePage::FullyBranded); });
+    connect(m_ui->lblCoBrand, &LinkLabel::activated, this, [] { OpenSitePage(SitePage::FullyBranded); });
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CenterOnScreen(this);
 }
 
 AboutWindow::~AboutWindow() = default;

@@ -1,9 +1,6 @@
 #include "shell/exit_window.h"
-
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "shell/look.h"
 #include "shell/message_box.h"
@@ -11,6 +8,7 @@
 #include "shell/refer_a_friend.h"
 #include "ui_exit_window.h"
 #include "web/open_site_page.h"
+#include "windows/common/window_look.h"
 
 namespace qx {
 
@@ -96,6 +94,7 @@ ExitWindow::ExitWindow(Program& program, QWidget* parent)
         frame->setFont(LayoutFont(kVerdana, 9.75, true));
         setColors(*frame, Qt::white, kNavy);
     }
+    UseClassicFrames(this);
     // The frames' caption font is theirs alone; the boxes keep the window's font.
     for (QWidget* box :
          {static_cast<QWidget*>(m_ui->txtName), static_cast<QWidget*>(m_ui->txtEmail),
@@ -136,7 +135,8 @@ ExitWindow::ExitWindow(Program& program, QWidget* parent)
 
     connect(m_ui->cmdClose, &QPushButton::clicked, this, [this] { m_program.endProgram(); });
     connect(m_ui->cmdSubmit, &QPushButton::clicked, this, [this] { submit(); });
-    connect(m_ui->lblGoToHome, &LinkLabel::clicked, this, [] { OpenSitePage(SitePage::LunaveskSoftwares); });
+    connect(m_ui->lblGoToHome, &LinkLabel::activated, this,
+            [] { OpenSitePage(SitePage::LunaveskSoftwares); });
     connect(m_ui->Check1, &QCheckBox::clicked, this, [this](bool checked) {
         // A link dressed as a check box: it never stays ticked, and each click opens the page once.
         if (checked) {
@@ -146,9 +146,7 @@ ExitWindow::ExitWindow(Program& program, QWidget* parent)
     });
 
     m_ui->cmdClose->setFocus();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CenterOnScreen(this);
 }
 
 ExitWindow::~ExitWindow() = default;

@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "shell/about_window.h"
-#include "shell/link_label.h"
 #include "shell/program.h"
 #include "shell_test_support.h"
 #include "web/site_address.h"
+#include "windows/common/link_label.h"
 
 using namespace qx;
 

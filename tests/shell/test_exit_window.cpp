@@ -11,11 +11,11 @@
 #include <QtTest>
 
 #include "shell/exit_window.h"
-#include "shell/link_label.h"
 #include "shell/program.h"
 #include "shell/refer_a_friend.h"
 #include "shell_test_support.h"
 #include "web/site_address.h"
+#include "windows/common/link_label.h"
 #include "windows/main/main_window.h"
 
 using namespace qx;

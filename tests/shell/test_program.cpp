@@ -1,8 +1,11 @@
 // The start-up sequence, the single-instance rule, the promotional-label draw and the end of the program.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
+#include <QPushButton>
+#include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -12,6 +15,7 @@
 #include "shell/program.h"
 #include "shell_test_support.h"
 #include "windows/main/main_window.h"
+#include "windows/result/result_window.h"
 
 using namespace qx;
 
@@ -53,19 +57,51 @@ void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// One day for every start of these tests, so that the update reminder asks only when a test wants it to.
+const QDate kToday(2024, 6, 1);
+
+Program::Options options(const QString& lockPath, double draw = 0.5) {
+    return {kToday, [draw] { return draw; }, lockPath};
+}
+
+int& unexpectedMessages() {
+    static int count = 0;
+    return count;
+}
+
 }  // namespace
 
 class TestProgram : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        // Settings of these tests only, empty at the start.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
+    }
+
+    void init() {
+        // A box nobody answers would hang the test: any message not expected by a test is an error.
+        MessageBox::setHook([](const MessageRequest& request) {
+            qWarning("unexpected message: %s", qPrintable(request.text));
+            ++unexpectedMessages();
+            return QMessageBox::Ok;
+        });
+    }
 
     void cleanup() {
+        MessageBox::clearHook();
         // Every test leaves no window behind for the next.
         flushDeletes();
-        const QWidgetList left = QApplication::topLevelWidgets();
-        qDeleteAll(left);
+        QList<QPointer<QWidget>> left;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            left << w;
+        }
+        for (const QPointer<QWidget>& w : left) {
+            delete w.data();
+        }
+        QCOMPARE(std::exchange(unexpectedMessages(), 0), 0);
     }
 
     void coBrandFrontLabel_data() {
@@ -150,7 +186,7 @@ private slots:
         bool mainShownWhenDrawn = false;
         int draws = 0;
         Program* self = nullptr;
-        Program program({QDate(2024, 6, 1),
+        Program program({kToday,
                          [&] {
                              ++draws;
                              mainShownWhenDrawn = self->mainWindow() && self->mainWindow()->isVisible();
@@ -170,6 +206,145 @@ private slots:
         QCOMPARE(program.instanceLockPath(), m_dir.filePath("a.lock"));
     }
 
+    void reminderAsksWithTheLockHeldBeforeTheMainWindowShows() {
+        // The stored date lies 20 days back: the main window's load asks its question.
+        {
+            Program probe(options(QString()));
+            probe.settings().setValue(QStringLiteral("Settings/Duration"),
+                                      kToday.addDays(-20).toString(Qt::ISODate));
+            probe.settings().sync();
+        }
+        const QString lockPath = m_dir.filePath("order.lock");
+        int draws = 0;
+        QStringList seen;
+        MessageBox::setHook([&](const MessageRequest&) {
+            QLockFile probe(lockPath);
+            const bool lockHeld = !probe.tryLock(0) && probe.error() == QLockFile::LockFailedError;
+            seen << QStringLiteral("question: lock %1, %2 windows shown, %3 draws")
+                        .arg(lockHeld ? "held" : "free")
+                        .arg(visibleWindows().size())
+                        .arg(draws);
+            return QMessageBox::No;
+        });
+        Program program({kToday,
+                         [&] {
+                             ++draws;
+                             return 0.5;
+                         },
+                         lockPath});
+        QVERIFY(program.start());
+        QCOMPARE(seen, QStringList{"question: lock held, 0 windows shown, 0 draws"});
+        QCOMPARE(visibleWindows(), QWidgetList{program.mainWindow()});
+        QCOMPARE(draws, 1);
+    }
+
+    void startPutsTheDrawnLabelInFront_data() {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<QString>("front");
+        QTest::newRow("n = 1") << 0.0 << "lblCobrand";
+        QTest::newRow("n = 2 (2.5 to even)") << 0.25 << "lblFullBrand";
+        QTest::newRow("n = 5") << 0.6 << "lblCobrand";
+        QTest::newRow("n = 6 (5.5 to even)") << 0.75 << "lblFullBrand";
+    }
+    void startPutsTheDrawnLabelInFront() {
+        QFETCH(double, r);
+        QFETCH(QString, front);
+        Program program(options(m_dir.filePath("front.lock"), r));
+        QVERIFY(program.start());
+        auto* shown = program.mainWindow()->findChild<QWidget*>(front);
+        QVERIFY(shown);
+        const QWidget* at = shown->parentWidget()->childAt(shown->geometry().center());
+        QCOMPARE(at ? at->objectName() : QString(), front);
+    }
+
+    void layoutStackingStaysOnSeven() {
+        QStringList fronts;
+        for (double r : {0.95, 0.0, 0.95, 0.25, 0.95}) {
+            Program program(options(m_dir.filePath("seven.lock"), r));
+            QVERIFY(program.start());
+            auto* label = program.mainWindow()->findChild<QWidget*>(QStringLiteral("lblCobrand"));
+            const QWidget* at = label->parentWidget()->childAt(label->geometry().center());
+            fronts << at->objectName();
+        }
+        // Each start builds its window afresh: a draw of 7 always shows the layout's own front label.
+        QCOMPARE(fronts[0], fronts[2]);
+        QCOMPARE(fronts[2], fronts[4]);
+        QCOMPARE(fronts[1], QStringLiteral("lblCobrand"));
+        QCOMPARE(fronts[3], QStringLiteral("lblFullBrand"));
+    }
+
+    void closingTheMainWindowKeepsTheProgramRunningUntilExit() {
+        // The event loop runs as in the program, with Qt ending it when the last window closes.
+        QApplication::setQuitOnLastWindowClosed(true);
+        Program program(options(m_dir.filePath("loop.lock")));
+        QVERIFY(program.start());
+        QPointer<MainWindow> mainWindow = program.mainWindow();
+        bool exitShownAlone = false;
+        QTimer::singleShot(0, [&] { mainWindow->close(); });
+        QTimer::singleShot(300, [&] {
+            // The loop still runs, with the exit window as the only window on screen.
+            exitShownAlone = program.exitWindow() && visibleWindows() == QWidgetList{program.exitWindow()};
+            if (program.exitWindow()) {
+                QTest::mouseClick(program.exitWindow()->findChild<QPushButton*>(QStringLiteral("cmdClose")),
+                                  Qt::LeftButton);
+            }
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(5000);
+        const int code = QCoreApplication::exec();
+        QCOMPARE(code, 0);
+        QVERIFY(exitShownAlone);
+        QVERIFY(program.ending());
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
+    }
+
+    void closingTheResultWindowShowsTheExitWindowAndBackHidesIt() {
+        QApplication::setQuitOnLastWindowClosed(true);
+        Program program(options(m_dir.filePath("result.lock")));
+        QVERIFY(program.start());
+        MainWindow* mainWindow = program.mainWindow();
+        mainWindow->findChild<QLineEdit*>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("ANN"));
+        mainWindow->findChild<QLineEdit*>(QStringLiteral("txtLastName"))->setText(QStringLiteral("LEE"));
+        QStringList steps;
+        const auto next = [&] {
+            QTest::mouseClick(mainWindow->findChild<QPushButton*>(QStringLiteral("cmdNext")), Qt::LeftButton);
+            return mainWindow->resultWindow();
+        };
+        const auto state = [&] {
+            QStringList shown;
+            for (QWidget* w : visibleWindows()) {
+                shown << w->objectName();
+            }
+            shown.sort();
+            return shown.join('+');
+        };
+        QTimer::singleShot(0, [&] {
+            // Back: the main window again, and the exit window (shown by the closing) hidden, still loaded.
+            QPointer<QWidget> result = next();
+            steps << state();
+            QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("cmdback")), Qt::LeftButton);
+            steps << state() + (program.exitWindow() ? " (exit window loaded)" : "");
+            // Closing the result window: the exit window alone.
+            result = next();
+            QTimer::singleShot(0, [&, result] {
+                result->close();
+                QTimer::singleShot(300, [&] {
+                    steps << state();
+                    program.exitWindow()->close();
+                });
+            });
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(steps, (QStringList{"frmEssenceNo", "frmMain (exit window loaded)", "frmNagScreen2"}));
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
+    }
+
     void secondInstanceIsRefused_data() {
         QTest::addColumn<bool>("otherProcess");
         QTest::newRow("held by another process") << true;
@@ -183,12 +358,12 @@ private slots:
         if (otherProcess) {
             startHolder(holder, lockPath);
         } else {
-            first = std::make_unique<Program>(Program::Options{{}, [] { return 0.5; }, lockPath});
+            first = std::make_unique<Program>(options(lockPath));
             QVERIFY(first->start());
         }
 
         test::MessageRecorder boxes;
-        Program second({{}, [] { return 0.5; }, lockPath});
+        Program second(options(lockPath));
         QVERIFY(!second.start());
         QCOMPARE(boxes.requests.size(), 1);
         QCOMPARE(boxes.requests[0].text, QStringLiteral("Application is already running"));
@@ -206,7 +381,7 @@ private slots:
             QVERIFY(!first->ending());
             first.reset();
             // Its end frees the rule for the next start.
-            Program third({{}, [] { return 0.5; }, lockPath});
+            Program third(options(lockPath));
             QVERIFY(third.start());
         }
     }
@@ -240,7 +415,7 @@ private slots:
         QVERIFY(QFile::exists(lockPath));
 
         test::MessageRecorder boxes;
-        Program program({{}, [] { return 0.5; }, lockPath});
+        Program program(options(lockPath));
         QVERIFY(program.start());
         QVERIFY(boxes.requests.isEmpty());
         QVERIFY(program.mainWindow() && program.mainWindow()->isVisible());
@@ -256,7 +431,10 @@ private slots:
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", (plain.fileName() + "/runtime").toLocal8Bit());
         test::MessageRecorder boxes;
-        Program program({{}, [] { return 0.5; }, {}});
+        const QRegularExpression runtimeError(QStringLiteral("error creating runtime directory"));
+        QTest::ignoreMessage(QtCriticalMsg, runtimeError);
+        QTest::ignoreMessage(QtCriticalMsg, runtimeError);
+        Program program(options(QString()));
         const bool started = program.start();
         qputenv("XDG_RUNTIME_DIR", saved);
         QVERIFY(started);
@@ -266,7 +444,7 @@ private slots:
 
         // The rule holds there as well.
         qputenv("XDG_RUNTIME_DIR", (plain.fileName() + "/runtime").toLocal8Bit());
-        Program second({{}, [] { return 0.5; }, {}});
+        Program second(options(QString()));
         const bool secondStarted = second.start();
         qputenv("XDG_RUNTIME_DIR", saved);
         QVERIFY(!secondStarted);
@@ -275,7 +453,7 @@ private slots:
 
     void lockInRuntimeFolderByDefault() {
         test::MessageRecorder boxes;
-        Program program({{}, [] { return 0.5; }, {}});
+        Program program(options(QString()));
         QVERIFY(program.start());
         const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         QVERIFY(!runtime.isEmpty());
@@ -286,7 +464,7 @@ private slots:
         QTemporaryFile plain;
         QVERIFY(plain.open());
         test::MessageRecorder boxes;
-        Program program({{}, [] { return 0.5; }, plain.fileName() + "/sub/x.lock"});
+        Program program(options(plain.fileName() + "/sub/x.lock"));
         QVERIFY(program.start());
         QVERIFY(boxes.requests.isEmpty());
         QVERIFY(program.instanceLockPath().isEmpty());
@@ -295,7 +473,7 @@ private slots:
 
     void endProgramLeavesNoWindow() {
         test::MessageRecorder boxes;
-        Program program({{}, [] { return 0.5; }, m_dir.filePath("d.lock")});
+        Program program(options(m_dir.filePath("d.lock")));
         QVERIFY(program.start());
         program.showExitWindow();
         QVERIFY(program.exitWindow() && program.exitWindow()->isVisible());
@@ -317,7 +495,7 @@ private slots:
 
     void exitWindowShowsAndHides() {
         test::MessageRecorder boxes;
-        Program program({{}, [] { return 0.5; }, m_dir.filePath("e.lock")});
+        Program program(options(m_dir.filePath("e.lock")));
         QVERIFY(program.start());
         program.showExitWindow();
         ExitWindow* exitWindow = program.exitWindow();
