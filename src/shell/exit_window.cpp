@@ -126,6 +126,12 @@ ExitWindow::ExitWindow(Program& program, QWidget* parent)
     m_ui->txtFriendName->setText(refer::kFriendNamePlaceholder);
     m_ui->txtFriendEmail->setText(refer::kFriendEmailPlaceholder);
     setMessageText(refer::kMessagePlaceholder + QStringLiteral("\r\n"));
+    // The placeholder is the box's name for screen readers too, also once the user has typed over it.
+    m_ui->txtName->setAccessibleName(refer::kNamePlaceholder);
+    m_ui->txtEmail->setAccessibleName(refer::kEmailPlaceholder);
+    m_ui->txtFriendName->setAccessibleName(refer::kFriendNamePlaceholder);
+    m_ui->txtFriendEmail->setAccessibleName(refer::kFriendEmailPlaceholder);
+    m_ui->txtMessage->setAccessibleName(refer::kMessagePlaceholder);
     for (QObject* box :
          {static_cast<QObject*>(m_ui->txtName), static_cast<QObject*>(m_ui->txtEmail),
           static_cast<QObject*>(m_ui->txtFriendName), static_cast<QObject*>(m_ui->txtFriendEmail),

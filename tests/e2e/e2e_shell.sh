@@ -78,6 +78,7 @@ t0=$(now_ms)
 first=$!
 pids+=($first)
 wait_until 10000 has_windows "$first" "$caption_re" 1 || fail "no main window within 10 s"
+[ -e "$XDG_RUNTIME_DIR/qx-ririvoz-idazi-vividu.lock" ] || fail "no single-instance lock in the runtime folder"
 echo "measured: launch to visible main window: $(($(now_ms) - t0)) ms"
 main_window=$(windows "$first" "$caption_re")
 sleep 0.3
@@ -160,11 +161,12 @@ sleep 0.2
 # 6. Exit ends the process with code 0 and leaves nothing behind.
 rss_kb=$(awk '/VmHWM/ {print $2}' "/proc/$first/status")
 echo "measured: peak resident memory of the running program: $((rss_kb / 1024)) MiB"
-t0=$(now_ms)
 xdotool mousemove $((ex + 441)) $((ey + 196)) click 1
+t0=$(now_ms)
 wait_until 5000 gone "$first" || fail "Exit did not end the program"
-echo "measured: Exit click to process end: $(($(now_ms) - t0)) ms"
+echo "measured: Exit click (once xdotool returned) to process end: $(($(now_ms) - t0)) ms"
 rc=$(exit_code "$first")
 [ "$rc" -eq 0 ] || fail "the program ended with $rc"
 [ -z "$(xdotool search --onlyvisible --name "$caption_re" 2>/dev/null)" ] || fail "a window is left on screen"
+[ ! -e "$XDG_RUNTIME_DIR/qx-ririvoz-idazi-vividu.lock" ] || fail "the single-instance lock is left behind"
 echo "PASS"

@@ -145,6 +145,9 @@ private slots:
         QCOMPARE(shown.box("txtEmail")->text(), QStringLiteral("Your Email Address"));
         QCOMPARE(shown.box("txtFriendName")->text(), QStringLiteral("Friend's Name"));
         QCOMPARE(shown.box("txtFriendEmail")->text(), QStringLiteral("Friend's Email Address"));
+        // Screen readers keep the box's name after the user has typed over the placeholder.
+        QCOMPARE(shown.box("txtFriendEmail")->accessibleName(), QStringLiteral("Friend's Email Address"));
+        QCOMPARE(shown.message()->accessibleName(), QStringLiteral("Your Message"));
         QCOMPARE(shown.message()->toPlainText(), QStringLiteral("Your Message\n"));
         // Out of sight below its frame, yet the keyboard reaches it.
         QWidget* frame = child<QWidget>(shown.window, "Frame2");
