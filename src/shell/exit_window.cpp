@@ -106,12 +106,10 @@ ExitWindow::ExitWindow(Program& program, QWidget* parent)
     m_ui->Label3->setFont(LayoutFont(kVerdana, 9));
     setColors(*m_ui->Label3, Qt::white);
     m_ui->Label3->setText(QStringLiteral(
-        "If you have enjoyed this software you will surely be interested in our other Lunavesk Softwares. We "
-        "make a whole range of programs on astrology, psychic reading, tarot, numerology and the occult. "
-        "They "
-        "are simple to use, fun and informative. Try them for yourself, and tell your friends and family "
-        "about "
-        "them too!"));
+        "If you have enjoyed this software you will surely be interested in our other Lunavesk Softwares. "
+        "We make a whole range of programs on astrology, psychic reading, tarot, numerology and the occult. "
+        "They are simple to use, fun and informative. Try them for yourself, and tell your friends and "
+        "family about them too!"));
     m_ui->lblGoToHome->setFont(LayoutFont(kVerdana, 9, true, true));
     setColors(*m_ui->lblGoToHome, kYellow);
 

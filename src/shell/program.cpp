@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -120,9 +121,9 @@ bool Program::start() {
         m_main = new MainWindow(*this);
         m_main->show();
     });
-    // 4.
+    // 4. The start-up object steps back (it is never on screen).
     skippingFailure([&] { hideStartup(); });
-    // 5.
+    // 5. One of the two promotional labels to the front, drawn.
     skippingFailure([&] {
         if (m_main) {
             CoBrand_Randomize(*m_main, draw());
