@@ -35,7 +35,8 @@ int main(int argc, char* argv[]) {
     // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QX_APP_ID));
     qx::Program program;
-    if (!program.start()) {
+    // A refused second start has already told the user and ended: no event loop to run.
+    if (!program.start() || program.ending()) {
         return 0;
     }
     return app.exec();
