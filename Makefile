@@ -2,13 +2,16 @@
 # make test  - set up, build and run every test headless, then again under the sanitizers
 # make check-sanitized - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
 # make fuzz  - build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60)
-# make bench - build optimised and print the reckoning and start-up figures
+# make bench - build optimised and print the reckoning, start-up and Next figures
+# make package       - build the Debian package in build-package/ (Release)
+# make package-check - build it, unpack it into a scratch folder and start the program from it
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
+PACKAGE_BUILD ?= build-package
 CMAKE_FLAGS ?=
 PROGRAM := qx-ririvoz-idazi-vividu
 
-.PHONY: all setup configure build run test check-sanitized fuzz bench clean
+.PHONY: all setup configure build run test check-sanitized fuzz bench package package-check clean
 
 all: build
 
@@ -80,5 +83,17 @@ bench: $(BENCH_BUILD)/CMakeCache.txt
 	xvfb-run -a -s "-screen 0 1280x800x24" \
 	    $(BENCH_BUILD)/bench/startup_launcher $(BENCH_RUNS) $(BENCH_BUILD)/src/$(PROGRAM) $(BENCH_BUILD)/bench/bare_window
 
+# The package build has its own folder and build type and leaves the tests out, so build/ stays as it is.
+$(PACKAGE_BUILD)/CMakeCache.txt:
+	@$(MAKE) --no-print-directory setup
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQX_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+
+package: setup $(PACKAGE_BUILD)/CMakeCache.txt
+	@tools/setup.sh dpkg-dev file
+	cmake --build $(PACKAGE_BUILD) --target package
+
+package-check: package
+	tools/check-package.sh $(PACKAGE_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

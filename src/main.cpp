@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "../bench/first_paint_probe.h"
+#include "resources/app_icon.h"
 #include "shell/program.h"
 
 namespace {
@@ -23,16 +24,21 @@ bool haveDisplay() {
 int main(int argc, char* argv[]) {
     if (!haveDisplay()) {
         std::fputs(
-            "QX Ririvoz Idazi Vividu needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
-            "Start it from a desktop session, or on a headless machine run it under Xvfb: xvfb-run -a " QX_EXECUTABLE_NAME
-            "\n",
+            "QX Ririvoz Idazi Vividu needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set.\n"
+            "Start it from a desktop session, or on a headless machine run it under Xvfb: xvfb-run "
+            "-a " QX_EXECUTABLE_NAME "\n",
             stderr);
         return 1;
     }
     QApplication app(argc, argv);
     qx::bench::InstallFirstPaintProbe(app, "frmMain");  // start-up timing; only with QX_REPORT_FIRST_PAINT=1
+    QApplication::setWindowIcon(qx::AppIcon());
+    // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QX_APP_ID));
     qx::Program program;
-    if (!program.start()) {
+    // A refused second start has already told the user and ended: no event loop to run.
+    if (!program.start() || program.ending()) {
         return 0;
     }
     return app.exec();

@@ -7,7 +7,8 @@ packages=(
     cmake g++ ninja-build make
     qt6-base-dev libxkbcommon-dev
     fonts-dejavu-core
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils libxcb1-dev
+    desktop-file-utils appstream
     "$@"
 )
 

@@ -22,7 +22,11 @@ QMessageBox::StandardButton MessageBox::show(QWidget* parent, QMessageBox::Icon 
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void MessageBox::setHook(Hook h) { hook() = std::move(h); }
-void MessageBox::clearHook() { hook() = nullptr; }
+void MessageBox::setHook(Hook h) {
+    hook() = std::move(h);
+}
+void MessageBox::clearHook() {
+    hook() = nullptr;
+}
 
 }  // namespace qx

@@ -2,17 +2,27 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLockFile>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <random>
 
-#include "windows/main/main_window.h"
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
-namespace qx {
-class ExitWindow : public QWidget {};
-}  // namespace qx
+#include "shell/about_window.h"
+#include "shell/exit_window.h"
+#include "shell/message_box.h"
+#include "windows/main/main_window.h"
 
 namespace qx {
 
@@ -22,29 +32,153 @@ std::function<double()> clockSeededDraw() {
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
+
+// The start-up sequence, the end of the program and the closing steps go on when one step fails.
+template <typename Step>
+void skippingFailure(Step&& step) noexcept {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+// Rounds to the nearest integer; exactly halfway goes to the even one (2.5 -> 2, 5.5 -> 6), whatever the
+// floating-point rounding mode.
+int roundHalfToEven(double x) {
+    const double below = std::floor(x);
+    const double fraction = x - below;
+    auto n = static_cast<int>(below);
+    if (fraction > 0.5 || (fraction == 0.5 && n % 2 != 0)) {
+        ++n;
+    }
+    return n;
+}
+
+QString userTag() {
+#ifdef Q_OS_UNIX
+    return QString::number(::getuid());
+#else
+    QString name = qEnvironmentVariable("USERNAME");
+    return name.isEmpty() ? QStringLiteral("user") : name;
+#endif
+}
 }  // namespace
+
+int CoBrand_Randomize(QWidget& mainWindow, double r) {
+    // A draw outside [0, 1) (or not a number) is taken as the nearest end of that range.
+    if (!(r >= 0.0)) {
+        r = 0.0;
+    } else if (r >= 1.0) {
+        r = std::nextafter(1.0, 0.0);
+    }
+    const int n = roundHalfToEven(r * 6 + 1);
+    const char* front = nullptr;
+    if (n == 1 || n == 3 || n == 5) {
+        front = "lblCobrand";
+    } else if (n == 2 || n == 4 || n == 6) {
+        front = "lblFullBrand";
+    }
+    if (front != nullptr) {
+        if (auto* label = mainWindow.findChild<QWidget*>(QString::fromLatin1(front))) {
+            label->raise();
+        }
+    }
+    return n;
+}
 
 Program::Program(Options options)
     : m_options(std::move(options)),
       m_today(m_options.today.isValid() ? m_options.today : QDate::currentDate()),
-      m_draw(m_options.draw ? m_options.draw : clockSeededDraw()) {
+      m_draw(m_options.draw) {
     setObjectName(QStringLiteral("frmStartup"));
 }
 
-Program::~Program() = default;
+Program::~Program() {
+    delete m_exit.data();
+    delete m_main.data();
+}
 
 bool Program::start() {
-    m_main = new MainWindow(*this);
-    m_main->show();
-    hideStartup();
+    // 1. One instance per user: a second start tells the user and ends.
+    InstanceLock lock = InstanceLock::Unavailable;
+    skippingFailure([&] { lock = acquireInstanceLock(); });
+    if (lock == InstanceLock::HeldByAnother) {
+        skippingFailure([] {
+            MessageBox::show(nullptr, QMessageBox::Information,
+                             QStringLiteral("Application is already running"));
+        });
+        endProgram();
+        return false;
+    }
+    // 2. Every start draws differently.
+    skippingFailure([&] {
+        if (!m_draw) {
+            m_draw = clockSeededDraw();
+        }
+    });
+    // 3. The main window; its load steps (the update reminder among them) run before it is shown.
+    skippingFailure([&] {
+        m_main = new MainWindow(*this);
+        m_main->show();
+    });
+    // 4. The start-up object steps back (it is never on screen).
+    skippingFailure([&] { hideStartup(); });
+    // 5. One of the two promotional labels to the front, drawn.
+    skippingFailure([&] {
+        if (m_main) {
+            CoBrand_Randomize(*m_main, draw());
+        }
+    });
     return true;
 }
 
-double Program::draw() { return m_draw(); }
+Program::InstanceLock Program::acquireInstanceLock() {
+    QStringList candidates;
+    if (!m_options.instanceLockPath.isEmpty()) {
+        candidates << m_options.instanceLockPath;
+    } else {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty()) {
+            candidates << QDir(runtime).filePath(QStringLiteral(QX_EXECUTABLE_NAME ".lock"));
+        }
+        // The temporary folder is shared between users: the user's id keeps the rule per user.
+        candidates
+            << QDir(QDir::tempPath()).filePath(QStringLiteral(QX_EXECUTABLE_NAME "-%1.lock").arg(userTag()));
+    }
+    for (const QString& path : candidates) {
+        auto lock = std::make_unique<QLockFile>(path);
+        // Held for the whole run: only a holder that no longer lives makes the lock stale, never its age.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            m_lock = std::move(lock);
+            m_lockPath = path;
+            return InstanceLock::Acquired;
+        }
+        if (lock->error() == QLockFile::LockFailedError) {
+            return InstanceLock::HeldByAnother;
+        }
+    }
+    return InstanceLock::Unavailable;
+}
 
-MainWindow* Program::mainWindow() const { return m_main; }
+QString Program::instanceLockPath() const {
+    return m_lockPath;
+}
 
-ExitWindow* Program::exitWindow() const { return m_exit; }
+double Program::draw() {
+    if (!m_draw) {
+        m_draw = clockSeededDraw();
+    }
+    return m_draw();
+}
+
+MainWindow* Program::mainWindow() const {
+    return m_main;
+}
+
+ExitWindow* Program::exitWindow() const {
+    return m_exit;
+}
 
 QSettings& Program::settings() {
     if (!m_settings) {
@@ -54,25 +188,95 @@ QSettings& Program::settings() {
     return *m_settings;
 }
 
-void Program::showMainWindow() {
-    if (m_main) {
-        m_main->show();
-    }
+QIcon Program::programIcon() const {
+    return QApplication::windowIcon();
 }
 
-void Program::showExitWindow() {}
-void Program::hideExitWindow() {}
-void Program::showAbout(QWidget*) {}
+void Program::showMainWindow() {
+    if (m_ending) {
+        return;
+    }
+    skippingFailure([&] {
+        if (m_main) {
+            m_main->show();
+        }
+    });
+}
+
+void Program::showExitWindow() {
+    // While the program ends, the closing windows must not bring up new ones.
+    if (m_ending) {
+        return;
+    }
+    skippingFailure([&] {
+        if (!m_exit) {
+            m_exit = new ExitWindow(*this);
+        }
+        m_exit->show();
+    });
+}
+
+void Program::hideExitWindow() {
+    skippingFailure([&] {
+        if (!m_exit || !m_exit->isVisible()) {
+            return;
+        }
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const bool anotherShown = std::any_of(windows.begin(), windows.end(), [&](const QWidget* w) {
+            return w != m_exit && w->isVisible() && w->windowType() != Qt::ToolTip &&
+                   w->windowType() != Qt::Popup;
+        });
+        if (anotherShown) {
+            m_exit->hide();
+        }
+    });
+}
+
+void Program::showAbout(QWidget* parent) {
+    if (m_ending) {
+        return;
+    }
+    skippingFailure([&] {
+        // On the heap: should the program end while the box is open, it is deleted with the other windows.
+        QPointer<AboutWindow> about = new AboutWindow(programIcon(), parent);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->exec();
+    });
+}
 
 void Program::endProgram() {
     if (m_ending) {
         return;
     }
     m_ending = true;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        w->close();
+    QList<QPointer<QWidget>> windows;
+    skippingFailure([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            windows.append(w);
+        }
+    });
+    // Each window runs its own closing steps; a window closing from inside this call is left to finish.
+    for (const QPointer<QWidget>& w : windows) {
+        skippingFailure([&] {
+            if (w) {
+                w->close();
+            }
+        });
     }
-    QCoreApplication::exit(0);
+    // Deleted once control is back in the event loop (or when it has ended): this may run inside a window's
+    // own handler.
+    for (const QPointer<QWidget>& w : windows) {
+        skippingFailure([&] {
+            if (w && w->parentWidget() == nullptr) {
+                w->deleteLater();
+            }
+        });
+    }
+    // Ends the event loop; with none running yet (a second instance refused before it started), main() sees
+    // ending() and returns at once.
+    if (QThread::currentThread()->loopLevel() > 0) {
+        QCoreApplication::exit(0);
+    }
 }
 
 }  // namespace qx

@@ -1,0 +1,24 @@
+#pragma once
+// Fonts and fitting shared by the shell's windows.
+
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace qx {
+
+// A font given by family and point size as the windows are laid out (fractional sizes such as 8.25 pt).
+// Families missing on the system fall back to the closest available one (Verdana to DejaVu Sans).
+QFont LayoutFont(const QString& family, qreal points, bool bold = false, bool underline = false);
+
+// Makes a one-line widget's text fit its fixed width: steps the font size down (never below 7 pt) until the
+// widget's size hint fits. Long host names must not be cut off.
+void ShrinkFontToFit(QWidget& widget);
+
+// A label sized to its text: sized to the text, moved left where the text would run past rightLimit, and
+// shrunk when even that is not enough.
+void FitLabelToText(QLabel& label, int leftLimit, int rightLimit);
+
+}  // namespace qx

@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: one window at start, a refused second start, a menu link reaching the browser,
+# the exit window after closing the main window, a Refer A Friend submit, and Exit ending the process with 0.
+# Usage: e2e_shell.sh PROGRAM WM_CLOSE SITE_HOST PRODUCT_PATH
+# Set QX_E2E_SHOTS to a folder to keep screenshots of each stage.
+set -uo pipefail
+
+program=$1 wm_close=$2 site_host=$3 product_path=$4
+caption='QX Ririvoz Idazi Vividu v1.70'
+caption_re='^QX Ririvoz Idazi Vividu v1\.70$'
+box_title_re='^QX Ririvoz Idazi Vividu$'
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local p
+    for p in "${pids[@]}"; do
+        if kill -0 "$p" 2>/dev/null; then
+            kill "$p" 2>/dev/null
+            wait "$p" 2>/dev/null
+        fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -20 "$log"; } >&2
+    done
+    exit 1
+}
+now_ms() { date +%s%3N; }
+# wait_until MILLISECONDS COMMAND...: polls every 20 ms.
+wait_until() {
+    local deadline=$(($(now_ms) + $1))
+    shift
+    until "$@"; do
+        (($(now_ms) > deadline)) && return 1
+        sleep 0.02
+    done
+}
+alive() { kill -0 "$1" 2>/dev/null; }
+gone() { ! kill -0 "$1" 2>/dev/null; }
+# Reaps a process that has ended and prints its exit code.
+exit_code() {
+    wait "$1"
+    echo $?
+}
+windows() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null; }
+count_windows() { windows "$1" "$2" | wc -l; }
+has_windows() { [ "$(count_windows "$1" "$2")" -eq "$3" ]; }
+shot() { [ -n "${QX_E2E_SHOTS:-}" ] && import -window root "$QX_E2E_SHOTS/$1.png"; }
+
+# A private desktop: settings, runtime folder and a stand-in browser that notes what it is asked to open.
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_CONFIG_HOME" "$work/bin"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cat >"$work/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$1" >>"$work/opened"
+STUB
+chmod +x "$work/bin/xdg-open"
+touch "$work/opened"
+export PATH=$work/bin:$PATH
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_until 10000 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+
+# 1. Start: exactly one visible window, the main window.
+t0=$(now_ms)
+"$program" >"$work/first.log" 2>&1 &
+first=$!
+pids+=($first)
+wait_until 10000 has_windows "$first" "$caption_re" 1 || fail "no main window within 10 s"
+[ -e "$XDG_RUNTIME_DIR/qx-ririvoz-idazi-vividu.lock" ] || fail "no single-instance lock in the runtime folder"
+echo "measured: launch to visible main window: $(($(now_ms) - t0)) ms"
+main_window=$(windows "$first" "$caption_re")
+sleep 0.3
+[ "$(count_windows "$first" '.*')" -eq 1 ] || fail "expected one visible window, found: $(windows "$first" '.*' | xargs -r -n1 xdotool getwindowname)"
+shot 1-start
+
+# The reminder's date, written at the first start.
+settings=$XDG_CONFIG_HOME/qx-ririvoz-idazi-vividu/qx-ririvoz-idazi-vividu.conf
+wait_until 5000 grep -qs '^Duration=' "$settings" || fail "no reminder date in $settings"
+grep -qx "Duration=$(date +%F)" "$settings" || fail "reminder date is not today's ISO date: $(grep Duration "$settings")"
+
+# 2. A second start is refused with the message and ends after OK; the first keeps running untouched.
+t0=$(now_ms)
+"$program" >"$work/second.log" 2>&1 &
+second=$!
+pids+=($second)
+wait_until 10000 has_windows "$second" "$box_title_re" 1 || fail "the second start showed no message"
+echo "measured: second start to its message: $(($(now_ms) - t0)) ms"
+shot 2-second-start
+box=$(windows "$second" "$box_title_re")
+[ "$(count_windows "$second" '.*')" -eq 1 ] || fail "the second start shows more than its message"
+xprop -id "$box" WM_NAME | grep -q '"QX Ririvoz Idazi Vividu"' || fail "message box title"
+alive "$second" || fail "the second start ended before OK"
+xdotool windowfocus "$box"
+sleep 0.2
+xdotool key Return
+wait_until 5000 gone "$second" || fail "the second start did not end after OK"
+rc=$(exit_code "$second")
+[ "$rc" -eq 0 ] || fail "the second start ended with $rc"
+alive "$first" || fail "the first instance ended"
+[ "$(windows "$first" "$caption_re")" = "$main_window" ] || fail "the first instance's main window changed"
+
+# 3. Help > Visit Us Online from the keyboard reaches the browser with the exact address.
+home="http://$site_host/${product_path}ssd.php?page=home-page"
+xdotool windowfocus "$main_window"
+sleep 0.2
+xdotool key --clearmodifiers alt+h
+sleep 0.3
+shot 3-help-menu
+xdotool key v
+wait_until 5000 test -s "$work/opened" || fail "Visit Us Online opened nothing"
+sleep 0.2
+[ "$(cat "$work/opened")" = "$home" ] || fail "Visit Us Online opened: $(cat "$work/opened")"
+
+# 4. Closing the main window (close box) shows the exit window; the process goes on.
+"$wm_close" "$main_window" || fail "could not send the close request"
+other_window() { windows "$first" "$caption_re" | grep -vx "$main_window"; }
+exit_window_shown() { [ -n "$(other_window)" ]; }
+wait_until 5000 exit_window_shown || fail "no exit window after closing the main window"
+exit_window=$(other_window)
+sleep 0.5
+alive "$first" || fail "the program ended when the main window closed"
+[ "$(count_windows "$first" '.*')" -eq 1 ] || fail "expected only the exit window on screen"
+eval "$(xdotool getwindowgeometry --shell "$exit_window")"
+[ "$WIDTH"x"$HEIGHT" = 741x315 ] || fail "exit window is ${WIDTH}x$HEIGHT"
+ex=$X ey=$Y
+shot 4-exit-window
+
+# 5. Refer A Friend: the values reach the browser percent-encoded, byte for byte.
+xdotool windowfocus "$exit_window"
+sleep 0.2
+type_into() { # x y text: click into a box and type
+    xdotool mousemove $((ex + $1)) $((ey + $2)) click 1
+    sleep 0.1
+    xdotool type --delay 5 -- "$3"
+}
+type_into 126 249 'Ann & Bob #1'
+type_into 360 249 'a+b=c@x.org'
+type_into 126 273 'Zed 100%'
+type_into 360 273 'z@x.org'
+shot 5-refer-filled
+: >"$work/opened"
+xdotool mousemove $((ex + 248)) $((ey + 297)) click 1
+wait_until 5000 test -s "$work/opened" || fail "Refer A Friend opened nothing"
+product_encoded=$(printf '%s' "http://$site_host/$product_path" | sed 's/:/%3A/g; s#/#%2F#g')
+refer="http://$site_host/${product_path}ssd.php?page=qxlv-refer-a-friend&taf1=Ann%20%26%20Bob%20%231&taf2=a%2Bb%3Dc%40x.org&taf3=Your%20Message%0D%0A&taf4=Zed%20100%25&taf5=z%40x.org&taf6=$product_encoded"
+sleep 0.2
+[ "$(cat "$work/opened")" = "$refer" ] || fail "refer address: $(cat "$work/opened") expected $refer"
+
+# 6. Exit ends the process with code 0 and leaves nothing behind.
+rss_kb=$(awk '/VmHWM/ {print $2}' "/proc/$first/status")
+echo "measured: peak resident memory of the running program: $((rss_kb / 1024)) MiB"
+xdotool mousemove $((ex + 441)) $((ey + 196)) click 1
+t0=$(now_ms)
+wait_until 5000 gone "$first" || fail "Exit did not end the program"
+echo "measured: Exit click (once xdotool returned) to process end: $(($(now_ms) - t0)) ms"
+rc=$(exit_code "$first")
+[ "$rc" -eq 0 ] || fail "the program ended with $rc"
+[ -z "$(xdotool search --onlyvisible --name "$caption_re" 2>/dev/null)" ] || fail "a window is left on screen"
+[ ! -e "$XDG_RUNTIME_DIR/qx-ririvoz-idazi-vividu.lock" ] || fail "the single-instance lock is left behind"
+echo "PASS"
