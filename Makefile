@@ -71,6 +71,7 @@ fuzz: $(FUZZ_BUILD)/CMakeCache.txt
 # Optimised build of the program, the benchmarks and the bare window they are measured against.
 BENCH_BUILD ?= build-bench
 BENCH_RUNS ?= 15
+NEXT_ROUNDS ?= 100
 
 $(BENCH_BUILD)/CMakeCache.txt:
 	@tools/setup.sh libbenchmark-dev
@@ -78,10 +79,12 @@ $(BENCH_BUILD)/CMakeCache.txt:
 
 bench: $(BENCH_BUILD)/CMakeCache.txt
 	@tools/setup.sh libbenchmark-dev
-	cmake --build $(BENCH_BUILD) --target $(PROGRAM) bench_essence bare_window startup_launcher
+	cmake --build $(BENCH_BUILD) --target $(PROGRAM) bench_essence bare_window startup_launcher bench_next
 	$(BENCH_BUILD)/bench/bench_essence --benchmark_counters_tabular=true
-	xvfb-run -a -s "-screen 0 1280x800x24" \
-	    $(BENCH_BUILD)/bench/startup_launcher $(BENCH_RUNS) $(BENCH_BUILD)/src/$(PROGRAM) $(BENCH_BUILD)/bench/bare_window
+	xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
+	    $(BENCH_BUILD)/bench/startup_launcher $(BENCH_RUNS) $(BENCH_BUILD)/src/$(PROGRAM) \
+	    $(BENCH_BUILD)/bench/bare_window "$(BENCH_BUILD)/bench/bare_window text"
+	xvfb-run -a -s "-screen 0 1280x800x24 -noreset" $(BENCH_BUILD)/bench/bench_next $(NEXT_ROUNDS)
 
 # The package build has its own folder and build type and leaves the tests out, so build/ stays as it is.
 $(PACKAGE_BUILD)/CMakeCache.txt:

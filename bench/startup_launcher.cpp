@@ -2,8 +2,9 @@
 // main window has first been painted (reported by bench/first_paint_probe.h), and peak resident memory of
 // the child. Runs are interleaved, each with fresh settings and runtime folders.
 //
-// Usage: startup_launcher RUNS PROGRAM FLOOR
-// Needs a display (run under Xvfb); the platform is forced to xcb.
+// Usage: startup_launcher RUNS PROGRAM FLOOR [REFERENCE]
+// Each of PROGRAM, FLOOR and REFERENCE is an executable, optionally followed by one argument after a blank
+// (as "bare_window text"). Needs a display (run under Xvfb); the platform is forced to xcb.
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -28,7 +29,21 @@ struct Sample {
     long peakRssKiB = 0;
 };
 
-std::optional<Sample> RunOnce(const std::string& program, const std::filesystem::path& scratch) {
+struct Command {
+    std::string path;
+    std::string argument;  // empty: none
+    std::string label;
+};
+
+Command ParseCommand(const std::string& text, std::string label) {
+    const auto blank = text.find(' ');
+    if (blank == std::string::npos) {
+        return {text, {}, std::move(label)};
+    }
+    return {text.substr(0, blank), text.substr(blank + 1), std::move(label)};
+}
+
+std::optional<Sample> RunOnce(const Command& command, const std::filesystem::path& scratch) {
     std::filesystem::remove_all(scratch);
     const auto config = scratch / "config";
     const auto runtime = scratch / "runtime";
@@ -49,7 +64,12 @@ std::optional<Sample> RunOnce(const std::string& program, const std::filesystem:
         ::dup2(out[1], STDOUT_FILENO);
         ::close(out[0]);
         ::close(out[1]);
-        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        const char* path = command.path.c_str();
+        if (command.argument.empty()) {
+            ::execl(path, path, static_cast<char*>(nullptr));
+        } else {
+            ::execl(path, path, command.argument.c_str(), static_cast<char*>(nullptr));
+        }
         std::_Exit(127);
     }
     ::close(out[1]);
@@ -81,7 +101,7 @@ std::optional<Sample> RunOnce(const std::string& program, const std::filesystem:
     const auto at = text.find("first-paint ");
     if (at == std::string::npos || std::sscanf(text.c_str() + at, "first-paint %lld", &paintedNs) != 1 ||
         !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s: no first-paint report (status %d)\n", program.c_str(), status);
+        std::fprintf(stderr, "%s: no first-paint report (status %d)\n", command.label.c_str(), status);
         return std::nullopt;
     }
     const long long startNs =
@@ -99,13 +119,16 @@ T Median(std::vector<T> values) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM FLOOR\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM FLOOR [REFERENCE]\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    const std::string programs[2] = {argv[2], argv[3]};
-    const char* labels[2] = {"program", "bare Qt window"};
+    std::vector<Command> commands{ParseCommand(argv[2], "program"), ParseCommand(argv[3], "bare Qt window")};
+    if (argc == 5) {
+        commands.push_back(ParseCommand(argv[4], "bare window with a line of text"));
+    }
+    const std::size_t n = commands.size();
     struct sigaction onAlarm {};
     onAlarm.sa_handler = [](int) {};  // no SA_RESTART: the alarm interrupts the read
     ::sigaction(SIGALRM, &onAlarm, nullptr);
@@ -119,18 +142,18 @@ int main(int argc, char* argv[]) {
     }
     const std::filesystem::path scratch = scratchTemplate;
 
-    // One untimed start of each warms the file cache for both alike.
-    for (const auto& program : programs) {
-        RunOnce(program, scratch / "warm-up");
+    // One untimed start of each warms the file cache for all alike.
+    for (const auto& command : commands) {
+        RunOnce(command, scratch / "warm-up");
     }
 
-    std::vector<double> ms[2];
-    std::vector<long> rss[2];
+    std::vector<std::vector<double>> ms(n);
+    std::vector<std::vector<long>> rss(n);
     bool failed = false;
     for (int i = 0; i < runs && !failed; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            const int which = (i % 2 == 0) ? k : 1 - k;  // alternate which one goes first
-            const auto sample = RunOnce(programs[which], scratch / std::to_string(i));
+        for (std::size_t k = 0; k < n && !failed; ++k) {
+            const std::size_t which = (k + static_cast<std::size_t>(i)) % n;  // rotate which one goes first
+            const auto sample = RunOnce(commands[which], scratch / std::to_string(i));
             if (!sample) {
                 failed = true;
                 break;
@@ -146,13 +169,15 @@ int main(int argc, char* argv[]) {
 
     std::printf("Start-up until the main window is painted (Xvfb, xcb), medians of %d interleaved runs:\n",
                 runs);
-    for (int k = 0; k < 2; ++k) {
-        std::printf("  %-15s %8.1f ms  %8.1f MiB peak RSS\n", labels[k], Median(ms[k]),
-                    Median(rss[k]) / 1024.0);
+    for (std::size_t k = 0; k < n; ++k) {
+        std::printf("  %-32s %8.1f ms  %8.1f MiB peak RSS\n", commands[k].label.c_str(), Median(ms[k]),
+                    static_cast<double>(Median(rss[k])) / 1024.0);
     }
-    const double timeRatio = Median(ms[0]) / Median(ms[1]);
-    const double rssRatio = static_cast<double>(Median(rss[0])) / static_cast<double>(Median(rss[1]));
-    std::printf("  ratio program / floor: time %.2f, peak RSS %.2f (target: both at most 1.15)\n", timeRatio,
-                rssRatio);
+    for (std::size_t k = 1; k < n; ++k) {
+        const double timeRatio = Median(ms[0]) / Median(ms[k]);
+        const double rssRatio = static_cast<double>(Median(rss[0])) / static_cast<double>(Median(rss[k]));
+        std::printf("  ratio program / %s: time %.2f, peak RSS %.2f%s\n", commands[k].label.c_str(),
+                    timeRatio, rssRatio, k == 1 ? " (target: both at most 1.15)" : "");
+    }
     return 0;
 }
