@@ -18,46 +18,20 @@ done
     exit 1
 }
 
-work=$(mktemp -d)
-xvfb_pid='' program_pid=''
-cleanup() {
-    for pid in $program_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/home" "$work/config" "$work/bin"
+# shellcheck source=tools/x11-session.sh
+. "$(dirname "$0")/x11-session.sh"
+mkdir -p "$work/home" "$work/config"
 mkdir -m 700 "$work/runtime"
 # A stand-in browser, so that nothing the program opens leaves this folder.
-printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || {
-    echo "FAIL: Xvfb did not start"
-    cat "$work/xvfb.log"
-    exit 1
-}
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-# The number comes as soon as the server listens, a little before it serves: wait until it answers.
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.05
-done
+stand_in_browser "$work/opened"
+start_private_display || exit 1
 
 # The program's environment as on a desktop: the X platform, no library path, fresh settings.
 env -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH -u WAYLAND_DISPLAY \
     HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" PATH="$work/bin:$PATH" \
     "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
+track "$program_pid"
 
 window=''
 for _ in $(seq 200); do

@@ -21,43 +21,18 @@ for tool in Xvfb xdpyinfo xdotool python3; do
     }
 done
 
-work=$(mktemp -d)
-xvfb_pid='' program_pid=''
-cleanup() {
-    for pid in $program_pid $xvfb_pid; do
-        if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/config" "$work/home" "$work/bin"
+# shellcheck source=tools/x11-session.sh
+. tools/x11-session.sh
+mkdir -p "$work/config" "$work/home"
 mkdir -m 700 "$work/runtime"
-printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || {
-    echo "Xvfb did not start:"
-    cat "$work/xvfb.log"
-    exit 1
-}
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-# The number comes as soon as the server listens, a little before it serves: wait until it answers.
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.05
-done
+stand_in_browser "$work/opened"
+start_private_display 1024x768x24
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
     HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" PATH="$work/bin:$PATH" \
     "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
+track "$program_pid"
 
 # The one visible window with the program's title other than $1 (all windows share the title).
 wait_window() {

@@ -10,20 +10,8 @@ caption='QX Ririvoz Idazi Vividu v1.70'
 caption_re='^QX Ririvoz Idazi Vividu v1\.70$'
 box_title_re='^QX Ririvoz Idazi Vividu$'
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local p
-    for p in "${pids[@]}"; do
-        if kill -0 "$p" 2>/dev/null; then
-            kill "$p" 2>/dev/null
-            wait "$p" 2>/dev/null
-        fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+# shellcheck source=tools/x11-session.sh
+. "$(dirname "$0")/../../tools/x11-session.sh"
 fail() {
     echo "FAIL: $*" >&2
     for log in "$work"/*.log; do
@@ -31,52 +19,30 @@ fail() {
     done
     exit 1
 }
-now_ms() { date +%s%3N; }
-# wait_until MILLISECONDS COMMAND...: polls every 20 ms.
-wait_until() {
-    local deadline=$(($(now_ms) + $1))
-    shift
-    until "$@"; do
-        (($(now_ms) > deadline)) && return 1
-        sleep 0.02
-    done
-}
 alive() { kill -0 "$1" 2>/dev/null; }
-gone() { ! kill -0 "$1" 2>/dev/null; }
 # Reaps a process that has ended and prints its exit code.
 exit_code() {
     wait "$1"
     echo $?
 }
-windows() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null; }
-count_windows() { windows "$1" "$2" | wc -l; }
-has_windows() { [ "$(count_windows "$1" "$2")" -eq "$3" ]; }
 shot() { [ -n "${QX_E2E_SHOTS:-}" ] && import -window root "$QX_E2E_SHOTS/$1.png"; }
 
 # A private desktop: settings, runtime folder and a stand-in browser that notes what it is asked to open.
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_CONFIG_HOME" "$work/bin"
+mkdir -p "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-cat >"$work/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$1" >>"$work/opened"
-STUB
-chmod +x "$work/bin/xdg-open"
-touch "$work/opened"
+stand_in_browser "$work/opened"
 export PATH=$work/bin:$PATH
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_until 10000 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
+start_private_display || fail "Xvfb did not start"
 
 # 1. Start: exactly one visible window, the main window.
 t0=$(now_ms)
 "$program" >"$work/first.log" 2>&1 &
 first=$!
-pids+=($first)
+track "$first"
 wait_until 10000 has_windows "$first" "$caption_re" 1 || fail "no main window within 10 s"
 [ -e "$XDG_RUNTIME_DIR/qx-ririvoz-idazi-vividu.lock" ] || fail "no single-instance lock in the runtime folder"
 echo "measured: launch to visible main window: $(($(now_ms) - t0)) ms"
@@ -94,7 +60,7 @@ grep -qx "Duration=$(date +%F)" "$settings" || fail "reminder date is not today'
 t0=$(now_ms)
 "$program" >"$work/second.log" 2>&1 &
 second=$!
-pids+=($second)
+track "$second"
 wait_until 10000 has_windows "$second" "$box_title_re" 1 || fail "the second start showed no message"
 echo "measured: second start to its message: $(($(now_ms) - t0)) ms"
 shot 2-second-start

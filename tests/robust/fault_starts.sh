@@ -11,19 +11,8 @@ caption_re='^QX Ririvoz Idazi Vividu v1\.70$'
 box_title_re='^QX Ririvoz Idazi Vividu$'
 app=qx-ririvoz-idazi-vividu
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local p
-    for p in "${pids[@]}"; do
-        if kill -0 "$p" 2>/dev/null; then
-            kill -9 "$p" 2>/dev/null
-            wait "$p" 2>/dev/null
-        fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tools/x11-session.sh
+. "$(dirname "$0")/../../tools/x11-session.sh"
 
 scenario=start
 fail() {
@@ -33,19 +22,6 @@ fail() {
     done
     exit 1
 }
-now_ms() { date +%s%3N; }
-wait_until() { # MILLISECONDS COMMAND...: polls every 20 ms
-    local deadline=$(($(now_ms) + $1))
-    shift
-    until "$@"; do
-        (($(now_ms) > deadline)) && return 1
-        sleep 0.02
-    done
-}
-gone() { ! kill -0 "$1" 2>/dev/null; }
-windows() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null; }
-count_windows() { windows "$1" "$2" | wc -l; }
-has_windows() { [ "$(count_windows "$1" "$2")" -eq "$3" ]; }
 
 # A fresh desktop for each case: settings, runtime and temporary folders of its own, a browser that opens nothing.
 fresh() {
@@ -64,7 +40,7 @@ fresh() {
 launch() {
     "$program" >"$work/$scenario-$1.log" 2>&1 &
     launched=$!
-    pids+=("$launched")
+    track "$launched"
 }
 
 # The main window alone on screen, no message box.
@@ -109,12 +85,7 @@ expect_refusal() { # PID
 base_path=$PATH
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
-# -noreset: the server would otherwise reset when its last client goes (as when an instance is killed) and
-# refuse the next start for a moment.
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset 5>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_until 10000 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
+start_private_display || fail "Xvfb did not start"
 
 # Settings that are garbage: read as no stored date, so no question; the program runs and ends as usual.
 fresh garbage-settings
@@ -189,7 +160,7 @@ for round in 1 2 3 4 5; do
     a=$!
     "$program" >"$work/$scenario-b.log" 2>&1 &
     b=$!
-    pids+=("$a" "$b")
+    track "$a" "$b"
     both_shown() {
         [ $(($(count_windows "$a" "$caption_re") + $(count_windows "$b" "$caption_re"))) -ge 1 ] &&
             [ $(($(count_windows "$a" "$box_title_re") + $(count_windows "$b" "$box_title_re"))) -ge 1 ]
