@@ -7,16 +7,14 @@
 
 #include "shell/about_window.h"
 #include "shell/program.h"
-#include "shell_test_support.h"
+#include "support/recorders.h"
 #include "web/site_address.h"
 #include "windows/common/link_label.h"
 
 using namespace qx;
+using namespace qx::test;
 
 namespace {
-QByteArray siteUrl(SitePage page) {
-    return QByteArray::fromStdString(SitePageUrl(page));
-}
 
 // Opens the About window through the program over a shown window, runs `drive` inside its modal loop, and
 // returns once the window has closed. Fails the test if it has not closed within five seconds.
@@ -123,7 +121,7 @@ private slots:
     }
     void keysClose() {
         QFETCH(int, key);
-        test::UrlCatcher urls;
+        UrlCatcher urls;
         withAboutOpen([key](QDialog& about) {
             // OK holds the focus when the window opens.
             QCOMPARE(about.focusWidget(), child<QWidget>(about, "cmdOK"));
@@ -141,14 +139,14 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<int>("tabs");
         QTest::addColumn<QByteArray>("url");
-        QTest::newRow("home page") << "lblHomePage" << 1 << siteUrl(SitePage::HomePage);
-        QTest::newRow("more details: full branding") << "lblCoBrand" << 2 << siteUrl(SitePage::FullyBranded);
+        QTest::newRow("home page") << "lblHomePage" << 1 << PageUrl(SitePage::HomePage);
+        QTest::newRow("more details: full branding") << "lblCoBrand" << 2 << PageUrl(SitePage::FullyBranded);
     }
     void linksOpenTheirPagesAndLeaveTheWindowOpen() {
         QFETCH(QString, link);
         QFETCH(int, tabs);
         QFETCH(QByteArray, url);
-        test::UrlCatcher urls;
+        UrlCatcher urls;
         withAboutOpen([&](QDialog& about) {
             auto* label = child<LinkLabel>(about, qPrintable(link));
             QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);

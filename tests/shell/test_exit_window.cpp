@@ -13,18 +13,16 @@
 #include "shell/exit_window.h"
 #include "shell/program.h"
 #include "shell/refer_a_friend.h"
-#include "shell_test_support.h"
+#include "support/recorders.h"
 #include "web/site_address.h"
 #include "windows/common/link_label.h"
 #include "windows/main/main_window.h"
 
 using namespace qx;
+using namespace qx::test;
 
 namespace {
 const QString kHost = QString::fromUtf8(SiteHost());
-QByteArray siteUrl(SitePage page) {
-    return QByteArray::fromStdString(SitePageUrl(page));
-}
 
 template <typename T>
 T* child(QWidget& window, const char* name) {
@@ -252,7 +250,7 @@ private slots:
         ShownExitWindow shown;
         auto* edit = shown.box(qPrintable(box));
         edit->setFocus(Qt::TabFocusReason);
-        test::MessageRecorder boxes;
+        MessageRecorder boxes;
         QTest::keyClicks(edit, "a b@c d.e");
         QCOMPARE(edit->text(), QStringLiteral("ab@cd.e"));
         QCOMPARE(boxes.texts(),
@@ -274,7 +272,7 @@ private slots:
         ShownExitWindow shown;
         auto* edit = shown.box("txtFriendName");
         edit->setFocus(Qt::TabFocusReason);
-        test::MessageRecorder boxes;
+        MessageRecorder boxes;
         QTest::keyClicks(edit, "Ann Lee");
         QCOMPARE(edit->text(), QStringLiteral("Ann Lee"));
         QVERIFY(boxes.requests.isEmpty());
@@ -337,8 +335,8 @@ private slots:
         QWidget* focused = child<QWidget>(shown.window, "cmdSubmit");
         focused->setFocus(Qt::TabFocusReason);
 
-        test::MessageRecorder recorder;
-        test::UrlCatcher urls;
+        MessageRecorder recorder;
+        UrlCatcher urls;
         shown.submit();
 
         if (expected.isEmpty()) {
@@ -394,8 +392,8 @@ private slots:
         *fields[field] = value.toStdU16String();
         QCOMPARE(CheckReferValues(values), expected);
 
-        test::MessageRecorder recorder;
-        test::UrlCatcher urls;
+        MessageRecorder recorder;
+        UrlCatcher urls;
         const std::string opened = SendReferAFriend(nullptr, values);
         QCOMPARE(recorder.texts(), expected.isEmpty() ? QStringList{} : QStringList{expected});
         QCOMPARE(urls.opened.size(), expected.isEmpty() ? 1 : 0);
@@ -442,8 +440,8 @@ private slots:
         if (!message.isEmpty()) {
             shown.message()->setPlainText(message);
         }
-        test::MessageRecorder recorder;
-        test::UrlCatcher urls;
+        MessageRecorder recorder;
+        UrlCatcher urls;
         shown.submit();
         QVERIFY2(recorder.requests.isEmpty(), qPrintable(recorder.texts().join('|')));
 
@@ -460,7 +458,7 @@ private slots:
     void homePageCheckBoxOpensOncePerClick() {
         ShownExitWindow shown;
         auto* check = child<QCheckBox>(shown.window, "Check1");
-        test::UrlCatcher urls;
+        UrlCatcher urls;
         QTest::mouseClick(check, Qt::LeftButton);
         QVERIFY(!check->isChecked());
         QTest::mouseClick(check, Qt::LeftButton);
@@ -468,17 +466,17 @@ private slots:
         check->setFocus(Qt::TabFocusReason);
         QTest::keyClick(check, Qt::Key_Space);
         QVERIFY(!check->isChecked());
-        QCOMPARE(urls.opened, QList<QByteArray>(3, siteUrl(SitePage::HomePage)));
+        QCOMPARE(urls.opened, QList<QByteArray>(3, PageUrl(SitePage::HomePage)));
     }
 
     void softwaresLinkOpensItsPage() {
         ShownExitWindow shown;
         auto* link = child<LinkLabel>(shown.window, "lblGoToHome");
-        test::UrlCatcher urls;
+        UrlCatcher urls;
         QTest::mouseClick(link, Qt::LeftButton);
         link->setFocus(Qt::TabFocusReason);
         QTest::keyClick(link, Qt::Key_Return);
-        QCOMPARE(urls.opened, QList<QByteArray>(2, siteUrl(SitePage::LunaveskSoftwares)));
+        QCOMPARE(urls.opened, QList<QByteArray>(2, PageUrl(SitePage::LunaveskSoftwares)));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     }
 

@@ -13,7 +13,7 @@
 
 #include "shell/exit_window.h"
 #include "shell/program.h"
-#include "shell_test_support.h"
+#include "support/recorders.h"
 #include "windows/main/main_window.h"
 #include "windows/result/result_window.h"
 
@@ -182,7 +182,7 @@ private slots:
     }
 
     void startShowsOnlyTheMainWindowThenDraws() {
-        test::MessageRecorder boxes;
+        MessageRecorder boxes;
         bool mainShownWhenDrawn = false;
         int draws = 0;
         Program* self = nullptr;
@@ -362,7 +362,7 @@ private slots:
             QVERIFY(first->start());
         }
 
-        test::MessageRecorder boxes;
+        MessageRecorder boxes;
         Program second(options(lockPath));
         QVERIFY(!second.start());
         QCOMPARE(boxes.requests.size(), 1);
@@ -414,7 +414,7 @@ private slots:
         }
         QVERIFY(QFile::exists(lockPath));
 
-        test::MessageRecorder boxes;
+        MessageRecorder boxes;
         Program program(options(lockPath));
         QVERIFY(program.start());
         QVERIFY(boxes.requests.isEmpty());
@@ -430,7 +430,7 @@ private slots:
         QVERIFY(plain.open());
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", (plain.fileName() + "/runtime").toLocal8Bit());
-        test::MessageRecorder boxes;
+        MessageRecorder boxes;
         const QRegularExpression runtimeError(QStringLiteral("error creating runtime directory"));
         QTest::ignoreMessage(QtCriticalMsg, runtimeError);
         QTest::ignoreMessage(QtCriticalMsg, runtimeError);
@@ -452,7 +452,7 @@ private slots:
     }
 
     void lockInRuntimeFolderByDefault() {
-        test::MessageRecorder boxes;
+        MessageRecorder boxes;
         Program program(options(QString()));
         QVERIFY(program.start());
         const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -463,7 +463,7 @@ private slots:
     void startsWhenNoLockCanBeMade() {
         QTemporaryFile plain;
         QVERIFY(plain.open());
-        test::MessageRecorder boxes;
+        MessageRecorder boxes;
         Program program(options(plain.fileName() + "/sub/x.lock"));
         QVERIFY(program.start());
         QVERIFY(boxes.requests.isEmpty());
@@ -472,7 +472,7 @@ private slots:
     }
 
     void endProgramLeavesNoWindow() {
-        test::MessageRecorder boxes;
+        MessageRecorder boxes;
         Program program(options(m_dir.filePath("d.lock")));
         QVERIFY(program.start());
         program.showExitWindow();
@@ -494,7 +494,7 @@ private slots:
     }
 
     void exitWindowShowsAndHides() {
-        test::MessageRecorder boxes;
+        MessageRecorder boxes;
         Program program(options(m_dir.filePath("e.lock")));
         QVERIFY(program.start());
         program.showExitWindow();

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for the window tests: catch the addresses handed to the desktop and answer message boxes.
+// Helpers for the window tests: the shared recorders, and a check that every caption can be read in full.
 
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -10,48 +10,9 @@
 #include <QUrl>
 #include <functional>
 
-#include "shell/message_box.h"
-#include "web/site_address.h"
+#include "support/recorders.h"
 
 namespace qx::test {
-
-// While it lives, every http address that the program opens lands in `opened`, byte for byte.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
-
-    QStringList opened;
-
-public slots:
-    void open(const QUrl& url) { opened << QString::fromUtf8(url.toEncoded()); }
-};
-
-inline QString PageUrl(SitePage page) {
-    return QString::fromStdString(SitePageUrl(page));
-}
-
-// While it lives, no message box is shown: each request is recorded and answered with `answer`.
-class MessageRecorder {
-public:
-    explicit MessageRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer(answer) {
-        MessageBox::setHook([this](const MessageRequest& request) {
-            requests << request;
-            if (onRequest) {
-                onRequest(request);
-            }
-            return this->answer;
-        });
-    }
-    ~MessageRecorder() { MessageBox::clearHook(); }
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-
-    QMessageBox::StandardButton answer;
-    std::function<void(const MessageRequest&)> onRequest;
-    QList<MessageRequest> requests;
-};
 
 // The first label under `root` whose text does not fit in what the label and all its containers up to
 // `root` leave visible, described for a failure message; empty when every caption can be read in full.

@@ -702,7 +702,7 @@ private slots:
     void labelsOpenTheirPages() {
         QFETCH(QString, label);
         QFETCH(int, page);
-        const QString url = PageUrl(SitePage(page));
+        const QByteArray url = PageUrl(SitePage(page));
         UrlCatcher urls;
         auto* link = m_window->findChild<LinkLabel*>(label);
         link->raise();
@@ -712,13 +712,13 @@ private slots:
         QWidget* seen = container->childAt(link->geometry().center());
         QCOMPARE(seen, link);
         QTest::mouseClick(seen, Qt::LeftButton);
-        QCOMPARE(urls.opened, QStringList{url});
+        QCOMPARE(urls.opened, QList<QByteArray>{url});
 
         link->setFocus();
         QVERIFY(link->hasFocus());
         QTest::keyClick(link, Qt::Key_Space);
         QTest::keyClick(link, Qt::Key_Return);
-        QCOMPARE(urls.opened, (QStringList{url, url, url}));
+        QCOMPARE(urls.opened, (QList<QByteArray>{url, url, url}));
 
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(link);
         QCOMPARE(iface->role(), QAccessible::Link);
@@ -757,13 +757,13 @@ private slots:
         QFETCH(int, page);
         UrlCatcher urls;
         m_window->findChild<QAction*>(entry)->trigger();
-        QCOMPARE(urls.opened, QStringList{PageUrl(SitePage(page))});
+        QCOMPARE(urls.opened, QList<QByteArray>{PageUrl(SitePage(page))});
     }
 
     void donateByKeyboard() {
         UrlCatcher urls;
         QTest::keyClick(m_window, Qt::Key_D, Qt::AltModifier);
-        QCOMPARE(urls.opened, QStringList{PageUrl(SitePage::Donate)});
+        QCOMPARE(urls.opened, QList<QByteArray>{PageUrl(SitePage::Donate)});
     }
 
     void makeMoneyCannotBeChosen() {

@@ -86,7 +86,8 @@ private slots:
             QCOMPARE(question.parent, &parent);
         }
         const bool opened = asked && answer == QMessageBox::Yes;
-        QCOMPARE(urls.opened, opened ? QStringList{PageUrl(SitePage::DownloadWebPage)} : QStringList{});
+        QCOMPARE(urls.opened,
+                 opened ? QList<QByteArray>{PageUrl(SitePage::DownloadWebPage)} : QList<QByteArray>{});
 
         // Written through to the file, as a fresh reader sees it.
         QSettings reread(path, QSettings::IniFormat);

@@ -280,7 +280,7 @@ private slots:
     void labelsOpenTheirPages() {
         QFETCH(QString, label);
         QFETCH(int, page);
-        const QString url = PageUrl(SitePage(page));
+        const QByteArray url = PageUrl(SitePage(page));
         UrlCatcher urls;
         auto* link = m_window->findChild<LinkLabel*>(label);
         link->raise();
@@ -289,7 +289,7 @@ private slots:
         QTest::mouseClick(seen, Qt::LeftButton);
         link->setFocus();
         QTest::keyClick(link, Qt::Key_Space);
-        QCOMPARE(urls.opened, (QStringList{url, url}));
+        QCOMPARE(urls.opened, (QList<QByteArray>{url, url}));
     }
 
     // --- leaving ---

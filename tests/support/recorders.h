@@ -5,18 +5,25 @@
 #include <QDesktopServices>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
+#include <functional>
 
 #include "shell/message_box.h"
+#include "web/site_address.h"
 
 namespace qx::test {
 
+// While it lives, no message box is shown: each request is recorded and answered with `answer`.
 class MessageRecorder {
 public:
-    explicit MessageRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok) {
-        MessageBox::setHook([this, answer](const MessageRequest& request) {
+    explicit MessageRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer(answer) {
+        MessageBox::setHook([this](const MessageRequest& request) {
             requests.append(request);
-            return answer;
+            if (onRequest) {
+                onRequest(request);
+            }
+            return this->answer;
         });
     }
     ~MessageRecorder() { MessageBox::clearHook(); }
@@ -31,9 +38,13 @@ public:
         return out;
     }
 
+    QMessageBox::StandardButton answer;
+    std::function<void(const MessageRequest&)> onRequest;
     QList<MessageRequest> requests;
 };
 
+// While it lives, every web address that the program opens lands in `opened`, byte for byte as the browser
+// would receive it.
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
@@ -46,11 +57,14 @@ public:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
-    // Each address as the browser would receive it.
     QList<QByteArray> opened;
 
 public slots:
     void open(const QUrl& url) { opened.append(url.toEncoded()); }
 };
+
+inline QByteArray PageUrl(SitePage page) {
+    return QByteArray::fromStdString(SitePageUrl(page));
+}
 
 }  // namespace qx::test
