@@ -18,6 +18,7 @@
 #include "windows/result/result_window.h"
 
 using namespace qx;
+using namespace qx::test;
 
 namespace {
 
