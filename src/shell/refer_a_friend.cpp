@@ -1,20 +1,15 @@
 #include "shell/refer_a_friend.h"
 
+#include "essence/essence.h"
 #include "shell/message_box.h"
 #include "web/open_site_page.h"
 
 namespace qx {
 
 QString TrimBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' ')) {
-        ++begin;
-    }
-    while (end > begin && text.at(end - 1) == QLatin1Char(' ')) {
-        --end;
-    }
-    return text.mid(begin, end - begin);
+    const std::u16string_view trimmed =
+        TrimBlanks(std::u16string_view(QStringView(text).utf16(), text.size()));
+    return QString(reinterpret_cast<const QChar*>(trimmed.data()), static_cast<qsizetype>(trimmed.size()));
 }
 
 ReferValues CaptureReferValues(const ReferForm& form) {
