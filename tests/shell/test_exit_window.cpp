@@ -108,6 +108,12 @@ private slots:
         QCOMPARE(child<QGroupBox>(w, "Frame6")->title(), QStringLiteral("Download Lunavesk Softwares"));
         // Exit holds the focus when the window opens.
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "cmdClose"));
+        // The program icon fills its picture: the gold middle cell at the centre.
+        const QImage icon = child<QLabel>(w, "picNagscreen2Icon")->pixmap().toImage();
+        QCOMPARE(icon.size(), QSize(36, 36));
+        const QColor middle = icon.pixelColor(15, 15);
+        QVERIFY2(middle.alpha() == 255 && middle.red() > 200 && middle.blue() < 120,
+                 qPrintable(middle.name()));
     }
 
     void appealFollowsTheDraw_data() {
