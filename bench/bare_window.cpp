@@ -7,11 +7,11 @@
 #include <QWidget>
 #include <cstring>
 
-#include "first_paint_probe.h"
+#include "shell/first_paint_probe.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    qx::bench::InstallFirstPaintProbe(app, "bareWindow");
+    qx::InstallFirstPaintProbe(app, "bareWindow");
     QWidget window;
     window.setObjectName(QStringLiteral("bareWindow"));
     window.setFixedSize(6405 / 15, 3405 / 15);  // the main window's client area

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../bench/first_paint_probe.h"
 #include "resources/app_icon.h"
+#include "shell/first_paint_probe.h"
 #include "shell/program.h"
 
 namespace {
@@ -32,8 +32,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    qx::bench::InstallFirstPaintProbe(app, "frmMain");  // start-up timing; only with QX_REPORT_FIRST_PAINT=1
-    QApplication::setWindowIcon(qx::AppIcon());
+    qx::InstallFirstPaintProbe(app, "frmMain");  // start-up timing; only with QX_REPORT_FIRST_PAINT=1
+    QApplication::setWindowIcon(qx::WindowIcon());
     // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QX_APP_ID));
     qx::Program program;

@@ -10,13 +10,25 @@ static void initQxResources() {
 
 namespace qx {
 
-QIcon AppIcon() {
+namespace {
+// QIcon reads and decodes each file as it is added.
+template <std::size_t N>
+QIcon iconOfSizes(const std::array<int, N>& sizes) {
     initQxResources();
     QIcon icon;
-    for (const int size : kAppIconSizes) {
+    for (const int size : sizes) {
         icon.addFile(QStringLiteral(":/qx/icons/app-icon-%1.png").arg(size), QSize(size, size));
     }
     return icon;
+}
+}  // namespace
+
+QIcon AppIcon() {
+    return iconOfSizes(kAppIconSizes);
+}
+
+QIcon WindowIcon() {
+    return iconOfSizes(kWindowIconSizes);
 }
 
 }  // namespace qx

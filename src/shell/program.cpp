@@ -19,6 +19,7 @@
 #include <unistd.h>
 #endif
 
+#include "resources/app_icon.h"
 #include "shell/about_window.h"
 #include "shell/exit_window.h"
 #include "shell/message_box.h"
@@ -189,7 +190,12 @@ QSettings& Program::settings() {
 }
 
 QIcon Program::programIcon() const {
-    return QApplication::windowIcon();
+    // The windows themselves carry the smaller set that the application hands out; a picture of the icon
+    // is drawn from all sizes, as sharp as the screen allows.
+    if (m_icon.isNull()) {
+        m_icon = AppIcon();
+    }
+    return m_icon;
 }
 
 void Program::showMainWindow() {

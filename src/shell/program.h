@@ -47,7 +47,7 @@ public:
     double draw();
     // The per-user settings store of the program (application name = the executable's base name).
     QSettings& settings();
-    // The program's icon, for the windows that show it.
+    // The program's icon in all its sizes, for the windows that draw it; made when first asked for.
     QIcon programIcon() const;
 
     MainWindow* mainWindow() const;
@@ -85,6 +85,7 @@ private:
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<QLockFile> m_lock;
     QString m_lockPath;
+    mutable QIcon m_icon;
     QPointer<MainWindow> m_main;
     QPointer<ExitWindow> m_exit;
     bool m_ending = false;

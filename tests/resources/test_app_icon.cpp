@@ -1,10 +1,12 @@
-// The program icon comes out of the static library's resources in every size, drawn as meant.
+// The program icon comes out of the static library's resources in every size, drawn as meant; the windows
+// carry the small sizes only.
 
 #include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QtTest>
+#include <algorithm>
 
 #include "resources/app_icon.h"
 
@@ -12,6 +14,7 @@ class TestAppIcon : public QObject {
     Q_OBJECT
 private slots:
     void everySizeIsAvailable();
+    void windowIconHasTheWindowSizes();
     void eachSizeIsDrawnAtItsOwnSize_data();
     void eachSizeIsDrawnAtItsOwnSize();
 };
@@ -31,16 +34,35 @@ void TestAppIcon::everySizeIsAvailable() {
     QCOMPARE(qx::AppIcon().availableSizes().size(), expected.size());
 }
 
+void TestAppIcon::windowIconHasTheWindowSizes() {
+    QList<QSize> expected;
+    for (const int size : qx::kWindowIconSizes) {
+        // Each is one of the drawn sizes, so none is a scaled neighbour.
+        QVERIFY(std::find(qx::kAppIconSizes.begin(), qx::kAppIconSizes.end(), size) !=
+                qx::kAppIconSizes.end());
+        expected << QSize(size, size);
+    }
+    QList<QSize> available = qx::WindowIcon().availableSizes();
+    const auto byWidth = [](const QSize& a, const QSize& b) { return a.width() < b.width(); };
+    std::sort(available.begin(), available.end(), byWidth);
+    QCOMPARE(available, expected);
+}
+
 void TestAppIcon::eachSizeIsDrawnAtItsOwnSize_data() {
+    QTest::addColumn<bool>("windowIcon");
     QTest::addColumn<int>("size");
     for (const int size : qx::kAppIconSizes) {
-        QTest::addRow("%dpx", size) << size;
+        QTest::addRow("all sizes, %dpx", size) << false << size;
+    }
+    for (const int size : qx::kWindowIconSizes) {
+        QTest::addRow("window icon, %dpx", size) << true << size;
     }
 }
 
 void TestAppIcon::eachSizeIsDrawnAtItsOwnSize() {
+    QFETCH(bool, windowIcon);
     QFETCH(int, size);
-    const QIcon icon = qx::AppIcon();
+    const QIcon icon = windowIcon ? qx::WindowIcon() : qx::AppIcon();
     // The icon hands out the image drawn for this size, not a scaled neighbour.
     QCOMPARE(icon.actualSize(QSize(size, size)), QSize(size, size));
     const QImage image = icon.pixmap(QSize(size, size)).toImage();

@@ -106,6 +106,15 @@ private slots:
         QCOMPARE(child<QGroupBox>(w, "Frame6")->title(), QStringLiteral("Download Lunavesk Softwares"));
         // Exit holds the focus when the window opens.
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "cmdClose"));
+        // The program icon fills its picture: a light blue corner cell and the gold middle one.
+        const QImage icon = child<QLabel>(w, "picNagscreen2Icon")->pixmap().toImage();
+        QCOMPARE(icon.size(), QSize(36, 36));
+        const QColor middle = icon.pixelColor(14, 14);
+        QVERIFY2(middle.alpha() == 255 && middle.red() > 200 && middle.blue() < 120,
+                 qPrintable(middle.name()));
+        const QColor corner = icon.pixelColor(5, 9);
+        QVERIFY2(corner.alpha() == 255 && corner.blue() > 200 && corner.blue() > corner.red(),
+                 qPrintable(corner.name()));
     }
 
     void appealFollowsTheDraw_data() {

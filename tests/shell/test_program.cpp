@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
+#include <algorithm>
 
+#include "resources/app_icon.h"
 #include "shell/exit_window.h"
 #include "shell/program.h"
 #include "support/recorders.h"
@@ -492,6 +494,20 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
         QVERIFY(!program.mainWindow());
         QVERIFY(!program.exitWindow());
+    }
+
+    // The windows carry the small window sizes; the pictures of the icon in the About and exit windows are
+    // drawn from every size.
+    void programIconHasEverySize() {
+        Program program(options(m_dir.filePath("i.lock")));
+        QList<QSize> expected;
+        for (const int size : kAppIconSizes) {
+            expected << QSize(size, size);
+        }
+        QList<QSize> available = program.programIcon().availableSizes();
+        std::sort(available.begin(), available.end(),
+                  [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+        QCOMPARE(available, expected);
     }
 
     void exitWindowShowsAndHides() {
