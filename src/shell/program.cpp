@@ -22,6 +22,7 @@
 #include "resources/app_icon.h"
 #include "shell/about_window.h"
 #include "shell/exit_window.h"
+#include "shell/ignore_errors.h"
 #include "shell/message_box.h"
 #include "windows/main/main_window.h"
 
@@ -32,15 +33,6 @@ std::function<double()> clockSeededDraw() {
     auto engine = std::make_shared<std::mt19937_64>(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
-}
-
-// The start-up sequence, the end of the program and the closing steps go on when one step fails.
-template <typename Step>
-void skippingFailure(Step&& step) noexcept {
-    try {
-        step();
-    } catch (...) {
-    }
 }
 
 // Rounds to the nearest integer; exactly halfway goes to the even one (2.5 -> 2, 5.5 -> 6), whatever the
@@ -102,9 +94,9 @@ Program::~Program() {
 bool Program::start() {
     // 1. One instance per user: a second start tells the user and ends.
     InstanceLock lock = InstanceLock::Unavailable;
-    skippingFailure([&] { lock = acquireInstanceLock(); });
+    RunIgnoringErrors([&] { lock = acquireInstanceLock(); });
     if (lock == InstanceLock::HeldByAnother) {
-        skippingFailure([] {
+        RunIgnoringErrors([] {
             MessageBox::show(nullptr, QMessageBox::Information,
                              QStringLiteral("Application is already running"));
         });
@@ -112,20 +104,20 @@ bool Program::start() {
         return false;
     }
     // 2. Every start draws differently.
-    skippingFailure([&] {
+    RunIgnoringErrors([&] {
         if (!m_draw) {
             m_draw = clockSeededDraw();
         }
     });
     // 3. The main window; its load steps (the update reminder among them) run before it is shown.
-    skippingFailure([&] {
+    RunIgnoringErrors([&] {
         m_main = new MainWindow(*this);
         m_main->show();
     });
     // 4. The start-up object steps back (it is never on screen).
-    skippingFailure([&] { hideStartup(); });
+    RunIgnoringErrors([&] { hideStartup(); });
     // 5. One of the two promotional labels to the front, drawn.
-    skippingFailure([&] {
+    RunIgnoringErrors([&] {
         if (m_main) {
             CoBrand_Randomize(*m_main, draw());
         }
@@ -202,7 +194,7 @@ void Program::showMainWindow() {
     if (m_ending) {
         return;
     }
-    skippingFailure([&] {
+    RunIgnoringErrors([&] {
         if (m_main) {
             m_main->show();
         }
@@ -214,7 +206,7 @@ void Program::showExitWindow() {
     if (m_ending) {
         return;
     }
-    skippingFailure([&] {
+    RunIgnoringErrors([&] {
         if (!m_exit) {
             m_exit = new ExitWindow(*this);
         }
@@ -222,8 +214,13 @@ void Program::showExitWindow() {
     });
 }
 
+void Program::runClosingSteps() {
+    RunIgnoringErrors([&] { showExitWindow(); });
+    RunIgnoringErrors([&] { hideStartup(); });
+}
+
 void Program::hideExitWindow() {
-    skippingFailure([&] {
+    RunIgnoringErrors([&] {
         if (!m_exit || !m_exit->isVisible()) {
             return;
         }
@@ -242,7 +239,7 @@ void Program::showAbout(QWidget* parent) {
     if (m_ending) {
         return;
     }
-    skippingFailure([&] {
+    RunIgnoringErrors([&] {
         // On the heap: should the program end while the box is open, it is deleted with the other windows.
         QPointer<AboutWindow> about = new AboutWindow(programIcon(), parent);
         about->setAttribute(Qt::WA_DeleteOnClose);
@@ -256,14 +253,14 @@ void Program::endProgram() {
     }
     m_ending = true;
     QList<QPointer<QWidget>> windows;
-    skippingFailure([&] {
+    RunIgnoringErrors([&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             windows.append(w);
         }
     });
     // Each window runs its own closing steps; a window closing from inside this call is left to finish.
     for (const QPointer<QWidget>& w : windows) {
-        skippingFailure([&] {
+        RunIgnoringErrors([&] {
             if (w) {
                 w->close();
             }
@@ -272,7 +269,7 @@ void Program::endProgram() {
     // Deleted once control is back in the event loop (or when it has ended): this may run inside a window's
     // own handler.
     for (const QPointer<QWidget>& w : windows) {
-        skippingFailure([&] {
+        RunIgnoringErrors([&] {
             if (w && w->parentWidget() == nullptr) {
                 w->deleteLater();
             }

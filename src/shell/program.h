@@ -61,6 +61,10 @@ public:
     // be visible, so that the program never runs on without a window.
     void hideExitWindow();
 
+    // The closing steps of the main and the result window: the exit window comes up (not while the program
+    // ends) and the start-up object steps back.
+    void runClosingSteps();
+
     // The start-up object is never shown, so hiding it changes nothing; kept as the one place that does it.
     void hideStartup() {}
 

@@ -33,11 +33,6 @@ T* child(QWidget& window, const char* name) {
     return widget;
 }
 
-int& unexpectedMessages() {
-    static int count = 0;
-    return count;
-}
-
 // An exit window that the tests drive, shown and active like one the user clicked into.
 struct ShownExitWindow {
     explicit ShownExitWindow(double draw = 0.0)
@@ -68,18 +63,8 @@ class TestExitWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        // A box nobody answers would hang the test: any message not expected by a test is an error.
-        MessageBox::setHook([](const MessageRequest& request) {
-            qWarning("unexpected message: %s", qPrintable(request.text));
-            ++unexpectedMessages();
-            return QMessageBox::Ok;
-        });
-    }
-    void cleanup() {
-        MessageBox::clearHook();
-        QCOMPARE(std::exchange(unexpectedMessages(), 0), 0);
-    }
+    void init() { UnexpectedMessages::expectNone(); }
+    void cleanup() { QCOMPARE(UnexpectedMessages::takeUnexpected(), 0); }
 
     void loadSteps() {
         ShownExitWindow shown;

@@ -67,11 +67,6 @@ Program::Options options(const QString& lockPath, double draw = 0.5) {
     return {kToday, [draw] { return draw; }, lockPath};
 }
 
-int& unexpectedMessages() {
-    static int count = 0;
-    return count;
-}
-
 }  // namespace
 
 class TestProgram : public QObject {
@@ -84,17 +79,9 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("config"));
     }
 
-    void init() {
-        // A box nobody answers would hang the test: any message not expected by a test is an error.
-        MessageBox::setHook([](const MessageRequest& request) {
-            qWarning("unexpected message: %s", qPrintable(request.text));
-            ++unexpectedMessages();
-            return QMessageBox::Ok;
-        });
-    }
+    void init() { UnexpectedMessages::expectNone(); }
 
     void cleanup() {
-        MessageBox::clearHook();
         // Every test leaves no window behind for the next.
         flushDeletes();
         QList<QPointer<QWidget>> left;
@@ -104,7 +91,7 @@ private slots:
         for (const QPointer<QWidget>& w : left) {
             delete w.data();
         }
-        QCOMPARE(std::exchange(unexpectedMessages(), 0), 0);
+        QCOMPARE(UnexpectedMessages::takeUnexpected(), 0);
     }
 
     void coBrandFrontLabel_data() {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <utility>
 
 #include "shell/message_box.h"
 #include "web/site_address.h"
@@ -41,6 +42,29 @@ public:
     QMessageBox::StandardButton answer;
     std::function<void(const MessageRequest&)> onRequest;
     QList<MessageRequest> requests;
+};
+
+// Between tests: a box nobody answers would hang the test, so any message a test did not expect is
+// answered at once and counted; `takeUnexpected()` in cleanup() gives the count and starts again.
+class UnexpectedMessages {
+public:
+    static void expectNone() {
+        MessageBox::setHook([](const MessageRequest& request) {
+            qWarning("unexpected message: %s", qPrintable(request.text));
+            ++count();
+            return QMessageBox::Ok;
+        });
+    }
+    static int takeUnexpected() {
+        MessageBox::clearHook();
+        return std::exchange(count(), 0);
+    }
+
+private:
+    static int& count() {
+        static int n = 0;
+        return n;
+    }
 };
 
 // While it lives, every web address that the program opens lands in `opened`, byte for byte as the browser

@@ -1,8 +1,6 @@
 #pragma once
 // Small pieces the program's windows share.
 
-#include <utility>
-
 class QWidget;
 
 namespace qx {
@@ -17,14 +15,5 @@ void UseClassicFrames(QWidget* window);
 
 // Places a top-level window in the middle of its screen's free area.
 void CenterOnScreen(QWidget* window);
-
-// Steps of the closing and Back sequences: one that fails is skipped and the next one runs.
-template <typename Step>
-void RunIgnoringErrors(Step&& step) noexcept {
-    try {
-        std::forward<Step>(step)();
-    } catch (...) {
-    }
-}
 
 }  // namespace qx

@@ -201,13 +201,8 @@ void MainWindow::next() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    RunIgnoringErrors([this] {
-        if (!m_program.ending()) {
-            m_program.showExitWindow();
-        }
-    });
-    RunIgnoringErrors([this] { m_program.hideStartup(); });
-    event->accept();
+    m_program.runClosingSteps();
+    event->accept();  // closing is never cancelled
 }
 
 }  // namespace qx

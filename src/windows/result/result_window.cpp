@@ -4,6 +4,7 @@
 #include <QTextCursor>
 
 #include "essence/result_text.h"
+#include "shell/ignore_errors.h"
 #include "shell/program.h"
 #include "ui_result_window.h"
 #include "windows/common/promo_labels.h"
@@ -80,13 +81,8 @@ void ResultWindow::back() {
 }
 
 void ResultWindow::closeEvent(QCloseEvent* event) {
-    RunIgnoringErrors([this] {
-        if (!m_program.ending()) {
-            m_program.showExitWindow();
-        }
-    });
-    RunIgnoringErrors([this] { m_program.hideStartup(); });
-    event->accept();
+    m_program.runClosingSteps();
+    event->accept();  // closing is never cancelled
 }
 
 }  // namespace qx
