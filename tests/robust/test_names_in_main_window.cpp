@@ -4,23 +4,15 @@
 #include <QClipboard>
 #include <QKeySequence>
 
+#include "odd_text.h"
 #include "running_program.h"
 
 using qx::test::RunningProgram;
 
+using qx::test::kMillion;
+using qx::test::Repeated;
+
 namespace {
-
-QString Repeated(const QString& piece, qsizetype totalLength) {
-    QString text;
-    text.reserve(totalLength);
-    while (text.size() < totalLength) {
-        text += piece;
-    }
-    text.truncate(totalLength);
-    return text;
-}
-
-constexpr qsizetype kMillion = 1'000'000;
 
 enum class Way { SetText, Paste };
 

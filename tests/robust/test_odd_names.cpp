@@ -7,24 +7,16 @@
 #include <string_view>
 
 #include "essence/essence.h"
+#include "odd_text.h"
+
+using qx::test::kMillion;
+using qx::test::Repeated;
 
 namespace {
 
 std::u16string_view View(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
-
-QString Repeated(const QString& piece, qsizetype totalLength) {
-    QString text;
-    text.reserve(totalLength);
-    while (text.size() < totalLength) {
-        text += piece;
-    }
-    text.truncate(totalLength);
-    return text;
-}
-
-constexpr qsizetype kMillion = 1'000'000;
 
 std::chrono::year_month_day Today(int year) {
     return {std::chrono::year{year}, std::chrono::December, std::chrono::day{31}};

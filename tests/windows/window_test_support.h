@@ -1,16 +1,19 @@
 #pragma once
 // Helpers for the window tests: the shared recorders, and a check that every caption can be read in full.
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 #include <functional>
 
 #include "support/recorders.h"
+#include "windows/common/link_label.h"
 
 namespace qx::test {
 
@@ -43,6 +46,45 @@ inline QString ClippedCaption(QWidget* root) {
         }
     }
     return {};
+}
+
+// Rows for the three promotional labels that the main and the result window both carry.
+inline void AddPromoLabelRows() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("page");
+    QTest::newRow("Label61") << "Label61" << int(SitePage::HomePage);
+    QTest::newRow("lblCobrand") << "lblCobrand" << int(SitePage::CoBrand);
+    QTest::newRow("lblFullBrand") << "lblFullBrand" << int(SitePage::FullyBranded);
+}
+
+// The label, brought to the front, opens its page once per mouse click, Space, Return and the screen
+// reader's press action.
+inline void CheckPromoLabelOpensItsPage(QWidget* window, const QString& label, SitePage page) {
+    const QByteArray url = PageUrl(page);
+    UrlCatcher urls;
+    auto* link = window->findChild<LinkLabel*>(label);
+    QVERIFY(link);
+    link->raise();
+
+    // The click lands on whatever is seen at that place.
+    QWidget* seen = link->parentWidget()->childAt(link->geometry().center());
+    QCOMPARE(seen, link);
+    QTest::mouseClick(seen, Qt::LeftButton);
+    QCOMPARE(urls.opened, QList<QByteArray>{url});
+
+    link->setFocus();
+    QVERIFY(link->hasFocus());
+    QTest::keyClick(link, Qt::Key_Space);
+    QTest::keyClick(link, Qt::Key_Return);
+    QCOMPARE(urls.opened, (QList<QByteArray>{url, url, url}));
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(iface->role(), QAccessible::Link);
+    QCOMPARE(iface->text(QAccessible::Name), link->text());
+    QVERIFY(iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(urls.opened.size(), 4);
+    QCOMPARE(urls.opened.last(), url);
 }
 
 }  // namespace qx::test

@@ -691,42 +691,12 @@ private slots:
 
     // --- links ---
 
-    void labelsOpenTheirPages_data() {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("page");
-        QTest::newRow("Label61") << "Label61" << int(SitePage::HomePage);
-        QTest::newRow("lblCobrand") << "lblCobrand" << int(SitePage::CoBrand);
-        QTest::newRow("lblFullBrand") << "lblFullBrand" << int(SitePage::FullyBranded);
-    }
+    void labelsOpenTheirPages_data() { AddPromoLabelRows(); }
 
     void labelsOpenTheirPages() {
         QFETCH(QString, label);
         QFETCH(int, page);
-        const QByteArray url = PageUrl(SitePage(page));
-        UrlCatcher urls;
-        auto* link = m_window->findChild<LinkLabel*>(label);
-        link->raise();
-
-        // The click lands on whatever is seen at that place.
-        QWidget* container = link->parentWidget();
-        QWidget* seen = container->childAt(link->geometry().center());
-        QCOMPARE(seen, link);
-        QTest::mouseClick(seen, Qt::LeftButton);
-        QCOMPARE(urls.opened, QList<QByteArray>{url});
-
-        link->setFocus();
-        QVERIFY(link->hasFocus());
-        QTest::keyClick(link, Qt::Key_Space);
-        QTest::keyClick(link, Qt::Key_Return);
-        QCOMPARE(urls.opened, (QList<QByteArray>{url, url, url}));
-
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(link);
-        QCOMPARE(iface->role(), QAccessible::Link);
-        QCOMPARE(iface->text(QAccessible::Name), link->text());
-        QVERIFY(iface->actionInterface());
-        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(urls.opened.size(), 4);
-        QCOMPARE(urls.opened.last(), url);
+        CheckPromoLabelOpensItsPage(m_window, label, SitePage(page));
     }
 
     void coveredLabelLeavesTheKeyboardAlone() {

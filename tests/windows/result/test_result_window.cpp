@@ -269,27 +269,12 @@ private slots:
 
     // --- links ---
 
-    void labelsOpenTheirPages_data() {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("page");
-        QTest::newRow("Label61") << "Label61" << int(SitePage::HomePage);
-        QTest::newRow("lblCobrand") << "lblCobrand" << int(SitePage::CoBrand);
-        QTest::newRow("lblFullBrand") << "lblFullBrand" << int(SitePage::FullyBranded);
-    }
+    void labelsOpenTheirPages_data() { AddPromoLabelRows(); }
 
     void labelsOpenTheirPages() {
         QFETCH(QString, label);
         QFETCH(int, page);
-        const QByteArray url = PageUrl(SitePage(page));
-        UrlCatcher urls;
-        auto* link = m_window->findChild<LinkLabel*>(label);
-        link->raise();
-        QWidget* seen = link->parentWidget()->childAt(link->geometry().center());
-        QCOMPARE(seen, link);
-        QTest::mouseClick(seen, Qt::LeftButton);
-        link->setFocus();
-        QTest::keyClick(link, Qt::Key_Space);
-        QCOMPARE(urls.opened, (QList<QByteArray>{url, url}));
+        CheckPromoLabelOpensItsPage(m_window, label, SitePage(page));
     }
 
     // --- leaving ---
