@@ -3,12 +3,12 @@
 #include "essence/essence.h"
 #include "shell/message_box.h"
 #include "web/open_site_page.h"
+#include "windows/common/utf16_view.h"
 
 namespace qx {
 
 QString TrimBlanks(const QString& text) {
-    const std::u16string_view trimmed =
-        TrimBlanks(std::u16string_view(QStringView(text).utf16(), text.size()));
+    const std::u16string_view trimmed = TrimBlanks(Utf16View(text));
     return QString(reinterpret_cast<const QChar*>(trimmed.data()), static_cast<qsizetype>(trimmed.size()));
 }
 

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStringView>
 #include <QValidator>
 #include <algorithm>
 #include <chrono>
@@ -14,6 +13,7 @@
 #include "ui_main_window.h"
 #include "web/open_site_page.h"
 #include "windows/common/promo_labels.h"
+#include "windows/common/utf16_view.h"
 #include "windows/common/window_look.h"
 #include "windows/main/update_reminder.h"
 #include "windows/result/result_window.h"
@@ -43,16 +43,12 @@ public:
     }
 };
 
-std::u16string_view View(const QString& text) {
-    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
-}
-
 bool HasCountedLetter(const QString& text) {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return LetterValue(c.unicode()) != 0; });
 }
 
 bool IsBlank(const QString& text) {
-    return TrimBlanks(View(text)).empty();
+    return TrimBlanks(Utf16View(text)).empty();
 }
 
 std::chrono::year_month_day ToYearMonthDay(QDate date) {
@@ -195,8 +191,9 @@ void MainWindow::next() {
     m_result = new ResultWindow(m_program);
     m_result->show();
     const EssenceNumber number = ComputeEssenceCycleNumber(
-        View(m_ui->txtFirstName->text()), View(m_ui->txtMiddleName->text()), View(m_ui->txtLastName->text()),
-        View(m_ui->cboYear->currentText()), ToYearMonthDay(m_program.today()));
+        Utf16View(m_ui->txtFirstName->text()), Utf16View(m_ui->txtMiddleName->text()),
+        Utf16View(m_ui->txtLastName->text()), Utf16View(m_ui->cboYear->currentText()),
+        ToYearMonthDay(m_program.today()));
     m_result->ComposeResultText(number);
 }
 
