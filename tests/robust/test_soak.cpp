@@ -63,6 +63,25 @@ private:
     QTimer m_poll;
 };
 
+// Runs `rounds` refusals, cycling through every kind, and checks that the program's windows and objects are
+// what they were before.
+template <typename Refuse>
+void RefuseLeavingNothingBehind(RunningProgram& run, int rounds, const Refuse& refuse) {
+    qx::test::SettleEvents();
+    const Census before = run.census();
+    const QStringList objectsBefore = run.objectList();
+    for (int round = 0; round < rounds; ++round) {
+        refuse(Refusals()[round % Refusals().size()]);
+        if (QTest::currentTestFailed()) {
+            QFAIL(qPrintable(QStringLiteral("round %1").arg(round)));
+        }
+    }
+    qx::test::SettleEvents();
+    const Census after = run.census();
+    QVERIFY2(after == before, qPrintable(Describe(before) + QStringLiteral(" became ") + Describe(after) +
+                                         QStringLiteral("; ") + ListChange(objectsBefore, run.objectList())));
+}
+
 }  // namespace
 
 class TestSoak : public QObject {
@@ -122,21 +141,7 @@ private slots:
         for (const Refusal& r : Refusals()) {  // first sight of each message
             refuse(r);
         }
-        qx::test::SettleEvents();
-        const Census before = run.census();
-        const QStringList objectsBefore = run.objectList();
-
-        for (int round = 0; round < kRounds; ++round) {
-            refuse(Refusals()[round % Refusals().size()]);
-            if (QTest::currentTestFailed()) {
-                QFAIL(qPrintable(QStringLiteral("round %1").arg(round)));
-            }
-        }
-        qx::test::SettleEvents();
-        const Census after = run.census();
-        QVERIFY2(after == before,
-                 qPrintable(Describe(before) + QStringLiteral(" became ") + Describe(after) +
-                            QStringLiteral("; ") + ListChange(objectsBefore, run.objectList())));
+        RefuseLeavingNothingBehind(run, kRounds, refuse);
     }
 
     // The same with real message boxes, answered by pressing their OK button: each box goes away with its
@@ -155,21 +160,7 @@ private slots:
         for (const Refusal& r : Refusals()) {
             refuse(r);
         }
-        qx::test::SettleEvents();
-        const Census before = run.census();
-        const QStringList objectsBefore = run.objectList();
-
-        for (int round = 0; round < 100; ++round) {
-            refuse(Refusals()[round % Refusals().size()]);
-            if (QTest::currentTestFailed()) {
-                QFAIL(qPrintable(QStringLiteral("round %1").arg(round)));
-            }
-        }
-        qx::test::SettleEvents();
-        const Census after = run.census();
-        QVERIFY2(after == before,
-                 qPrintable(Describe(before) + QStringLiteral(" became ") + Describe(after) +
-                            QStringLiteral("; ") + ListChange(objectsBefore, run.objectList())));
+        RefuseLeavingNothingBehind(run, 100, refuse);
     }
 };
 

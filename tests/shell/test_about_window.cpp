@@ -7,6 +7,7 @@
 
 #include "shell/about_window.h"
 #include "shell/program.h"
+#include "support/find_child.h"
 #include "support/recorders.h"
 #include "web/site_address.h"
 #include "windows/common/link_label.h"
@@ -50,14 +51,6 @@ void withAboutOpen(const std::function<void(QDialog&)>& drive) {
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-template <typename T>
-T* child(QWidget& window, const char* name) {
-    T* widget = window.findChild<T*>(QString::fromLatin1(name));
-    if (!widget) {
-        qFatal("no %s", name);
-    }
-    return widget;
-}
 }  // namespace
 
 class TestAboutWindow : public QObject {

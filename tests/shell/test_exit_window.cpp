@@ -13,6 +13,7 @@
 #include "shell/exit_window.h"
 #include "shell/program.h"
 #include "shell/refer_a_friend.h"
+#include "support/find_child.h"
 #include "support/recorders.h"
 #include "web/site_address.h"
 #include "windows/common/link_label.h"
@@ -23,15 +24,6 @@ using namespace qx::test;
 
 namespace {
 const QString kHost = QString::fromUtf8(SiteHost());
-
-template <typename T>
-T* child(QWidget& window, const char* name) {
-    T* widget = window.findChild<T*>(QString::fromLatin1(name));
-    if (!widget) {
-        qFatal("no %s", name);
-    }
-    return widget;
-}
 
 // An exit window that the tests drive, shown and active like one the user clicked into.
 struct ShownExitWindow {

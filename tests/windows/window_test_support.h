@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <functional>
 
+#include "support/program_fixture.h"
 #include "support/recorders.h"
 #include "windows/common/link_label.h"
 

@@ -93,12 +93,7 @@ private slots:
     void init() {
         QVERIFY(m_dir.isValid());
         m_messages = std::make_unique<MessageRecorder>();
-        Program::Options options;
-        options.today = kToday;
-        options.draw = [] { return 0.99; };
-        options.instanceLockPath = m_dir.filePath(QStringLiteral("instance.lock"));
-        m_program = std::make_unique<Program>(options);
-        m_program->settings().setValue(QStringLiteral("Settings/Duration"), kToday.toString(Qt::ISODate));
+        m_program = MakeTestProgram(m_dir, kToday);
         QVERIFY(m_program->start());
         m_window = m_program->mainWindow();
         QVERIFY(m_window);
@@ -780,11 +775,7 @@ private slots:
             daysListed = days ? days->count() : -1;
             windowShown = request.parent && request.parent->isVisible();
         };
-        Program::Options options;
-        options.today = kToday;
-        options.instanceLockPath = m_dir.filePath(QStringLiteral("instance.lock"));
-        m_program = std::make_unique<Program>(options);
-        m_program->settings().setValue(QStringLiteral("Settings/Duration"), QStringLiteral("2026-01-01"));
+        m_program = MakeTestProgram(m_dir, kToday, 0.99, QStringLiteral("2026-01-01"));
         QVERIFY(m_program->start());
         m_window = m_program->mainWindow();
         QCOMPARE(m_messages->requests.size(), 1);

@@ -72,12 +72,7 @@ private slots:
     void init() {
         QVERIFY(m_dir.isValid());
         m_messages = std::make_unique<MessageRecorder>();
-        Program::Options options;
-        options.today = kToday;
-        options.draw = [] { return 0.99; };
-        options.instanceLockPath = m_dir.filePath(QStringLiteral("instance.lock"));
-        m_program = std::make_unique<Program>(options);
-        m_program->settings().setValue(QStringLiteral("Settings/Duration"), kToday.toString(Qt::ISODate));
+        m_program = MakeTestProgram(m_dir, kToday);
         QApplication::clipboard()->clear();
         m_window = showResult(8);
         m_window->activateWindow();
