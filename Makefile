@@ -79,10 +79,10 @@ $(BENCH_BUILD)/CMakeCache.txt:
 
 bench: $(BENCH_BUILD)/CMakeCache.txt
 	@tools/setup.sh libbenchmark-dev
-	cmake --build $(BENCH_BUILD) --target $(PROGRAM) bench_essence bare_window startup_launcher bench_next
+	cmake --build $(BENCH_BUILD) --target program_with_probe bench_essence bare_window startup_launcher bench_next
 	$(BENCH_BUILD)/bench/bench_essence --benchmark_counters_tabular=true
 	xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
-	    $(BENCH_BUILD)/bench/startup_launcher $(BENCH_RUNS) $(BENCH_BUILD)/src/$(PROGRAM) \
+	    $(BENCH_BUILD)/bench/startup_launcher $(BENCH_RUNS) $(BENCH_BUILD)/bench/program_with_probe \
 	    $(BENCH_BUILD)/bench/bare_window "$(BENCH_BUILD)/bench/bare_window text"
 	xvfb-run -a -s "-screen 0 1280x800x24 -noreset" $(BENCH_BUILD)/bench/bench_next $(NEXT_ROUNDS)
 

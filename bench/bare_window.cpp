@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cstring>
 
-#include "shell/first_paint_probe.h"
+#include "first_paint_probe.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -20,8 +20,8 @@
 #include <optional>
 #include <vector>
 
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "windows/common/message_box.h"
+#include "app/controller.h"
 #include "windows/main/main_window.h"
 
 namespace {
@@ -102,9 +102,9 @@ int main(int argc, char* argv[]) {
         std::exit(1);
         return QMessageBox::Ok;
     });
-    qx::Program::Options options;
+    qx::Controller::Options options;
     options.instanceLockPath = QDir(home.path()).filePath(QStringLiteral("instance.lock"));
-    qx::Program program(options);
+    qx::Controller program(options);
     if (!program.start()) {
         std::fputs("the program did not start\n", stderr);
         return 1;

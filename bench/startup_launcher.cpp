@@ -1,5 +1,5 @@
 // Start-up cost of the program against a bare Qt window: wall time from just before fork/exec until the
-// main window has first been painted (reported by src/shell/first_paint_probe.h), and peak resident memory of
+// main window has first been painted (reported by bench/first_paint_probe.h), and peak resident memory of
 // the child. Runs are interleaved, each with fresh settings and runtime folders.
 //
 // Usage: startup_launcher RUNS PROGRAM FLOOR [REFERENCE]

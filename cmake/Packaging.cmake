@@ -17,7 +17,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lunavesk Softwares <packages@lunavesk.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${QX_SITE_HOST}/${QX_PRODUCT_PATH}ssd.php?page=home-page")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QX_SITE_SCHEME}://${QX_SITE_HOST}/${QX_PRODUCT_PATH}ssd.php?page=home-page")
 # dpkg-shlibdeps finds the Qt and C++ libraries the program links; links open through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils")

@@ -10,7 +10,7 @@
 
 #include "fuzz_input.h"
 #include "web/site_address.h"
-#include "web/site_config.h"
+#include "build_config.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
 
     const std::string address = qx::ReferAddress(values);
-    const std::string product = qx::SiteRoot() + qx::config::kProductPath;
+    const std::string product = qx::SiteRoot() + QX_PRODUCT_PATH;
     const std::string head = product + "ssd.php?page=qxlv-refer-a-friend";
     Check(address.compare(0, head.size(), head) == 0, "the address does not begin with the refer page");
 

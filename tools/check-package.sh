@@ -7,7 +7,8 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 name=qx-ririvoz-idazi-vividu
-version=1.70
+# The version of the one place it is set, the project() line.
+version=$(sed -n 's/^project([^ ]* VERSION \([0-9.]*\).*/\1/p' "$here/../CMakeLists.txt")
 
 deb=$1
 if [ -d "$deb" ]; then

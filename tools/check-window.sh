@@ -5,7 +5,7 @@
 # Usage: tools/check-window.sh PROGRAM DESKTOP-FILE
 set -uo pipefail
 program=$1 desktop=$2
-title="QX Ririvoz Idazi Vividu v1.70"
+title="QX Ririvoz Idazi Vividu v$(sed -n 's/^project([^ ]* VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")"
 
 for tool in Xvfb xdpyinfo xdotool xprop; do
     command -v "$tool" >/dev/null || {

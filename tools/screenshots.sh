@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/src/qx-ririvoz-idazi-vividu}
 out=docs/screenshots
-title="QX Ririvoz Idazi Vividu v1.70"
+title="QX Ririvoz Idazi Vividu v$(sed -n 's/^project([^ ]* VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")"
 
 [ -x "$program" ] || {
     echo "No program at $program: build it first (make)."

@@ -24,7 +24,9 @@ QIcon iconOfSizes(const std::array<int, N>& sizes) {
 }  // namespace
 
 QIcon AppIcon() {
-    return iconOfSizes(kAppIconSizes);
+    // Decoded once, when a window first draws it; kept for the run (never destroyed after the application).
+    static const QIcon* const icon = new QIcon(iconOfSizes(kAppIconSizes));
+    return *icon;
 }
 
 QIcon WindowIcon() {

@@ -1,6 +1,6 @@
 #include "web/site_address.h"
 
-#include "web/site_config.h"
+#include "build_config.h"
 
 namespace qx {
 
@@ -25,19 +25,19 @@ std::string_view PageKey(SitePage page) noexcept {
 }
 
 std::string_view SiteHost() noexcept {
-    return config::kSiteHost;
+    return QX_SITE_HOST;
 }
 std::string_view ForumHost() noexcept {
-    return config::kForumHost;
+    return QX_FORUM_HOST;
 }
 
 std::string SiteRoot() {
-    return "http://" + std::string(SiteHost()) + "/";
+    return QX_SITE_SCHEME "://" + std::string(SiteHost()) + "/";
 }
 
 namespace {
 std::string ProductAddress() {
-    return SiteRoot() + config::kProductPath;
+    return SiteRoot() + QX_PRODUCT_PATH;
 }
 
 void AppendEncodedByte(std::string& out, unsigned char byte) {

@@ -21,7 +21,8 @@ std::string_view PageKey(SitePage page) noexcept;
 
 std::string_view SiteHost() noexcept;
 std::string_view ForumHost() noexcept;
-// "http://" + site host + "/"
+// The site root: scheme + "://" + site host + "/" (the scheme is https unless the build is branded with
+// http).
 std::string SiteRoot();
 // Site root + product path + "ssd.php?page=" + page key.
 std::string SitePageUrl(SitePage page);

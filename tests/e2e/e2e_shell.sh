@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: one window at start, a refused second start, a menu link reaching the browser,
 # the exit window after closing the main window, a Refer A Friend submit, and Exit ending the process with 0.
-# Usage: e2e_shell.sh PROGRAM WM_CLOSE SITE_HOST PRODUCT_PATH
+# Usage: e2e_shell.sh PROGRAM WM_CLOSE SITE_SCHEME SITE_HOST PRODUCT_PATH VERSION
 # Set QX_E2E_SHOTS to a folder to keep screenshots of each stage.
 set -uo pipefail
 
-program=$1 wm_close=$2 site_host=$3 product_path=$4
-caption='QX Ririvoz Idazi Vividu v1.70'
-caption_re='^QX Ririvoz Idazi Vividu v1\.70$'
+program=$1 wm_close=$2 site_scheme=$3 site_host=$4 product_path=$5 version=$6
+caption="QX Ririvoz Idazi Vividu v$version"
+caption_re="^QX Ririvoz Idazi Vividu v${version//./\\.}\$"
 box_title_re='^QX Ririvoz Idazi Vividu$'
 
 # shellcheck source=tools/x11-session.sh
@@ -78,7 +78,7 @@ alive "$first" || fail "the first instance ended"
 [ "$(windows "$first" "$caption_re")" = "$main_window" ] || fail "the first instance's main window changed"
 
 # 3. Help > Visit Us Online from the keyboard reaches the browser with the exact address.
-home="http://$site_host/${product_path}ssd.php?page=home-page"
+home="$site_scheme://$site_host/${product_path}ssd.php?page=home-page"
 xdotool windowfocus "$main_window"
 sleep 0.2
 xdotool key --clearmodifiers alt+h
@@ -119,8 +119,8 @@ shot 5-refer-filled
 : >"$work/opened"
 xdotool mousemove $((ex + 248)) $((ey + 297)) click 1
 wait_until 5000 test -s "$work/opened" || fail "Refer A Friend opened nothing"
-product_encoded=$(printf '%s' "http://$site_host/$product_path" | sed 's/:/%3A/g; s#/#%2F#g')
-refer="http://$site_host/${product_path}ssd.php?page=qxlv-refer-a-friend&taf1=Ann%20%26%20Bob%20%231&taf2=a%2Bb%3Dc%40x.org&taf3=Your%20Message%0D%0A&taf4=Zed%20100%25&taf5=z%40x.org&taf6=$product_encoded"
+product_encoded=$(printf '%s' "$site_scheme://$site_host/$product_path" | sed 's/:/%3A/g; s#/#%2F#g')
+refer="$site_scheme://$site_host/${product_path}ssd.php?page=qxlv-refer-a-friend&taf1=Ann%20%26%20Bob%20%231&taf2=a%2Bb%3Dc%40x.org&taf3=Your%20Message%0D%0A&taf4=Zed%20100%25&taf5=z%40x.org&taf6=$product_encoded"
 sleep 0.2
 [ "$(cat "$work/opened")" = "$refer" ] || fail "refer address: $(cat "$work/opened") expected $refer"
 

@@ -7,7 +7,8 @@
 set -uo pipefail
 
 program=$1 wm_close=$2
-caption_re='^QX Ririvoz Idazi Vividu v1\.70$'
+version=$(sed -n 's/^project([^ ]* VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+caption_re="^QX Ririvoz Idazi Vividu v${version//./\\.}\$"
 box_title_re='^QX Ririvoz Idazi Vividu$'
 app=qx-ririvoz-idazi-vividu
 

@@ -17,8 +17,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "windows/common/message_box.h"
+#include "app/controller.h"
 #include "windows/main/main_window.h"
 
 namespace qx::test {
@@ -94,11 +94,11 @@ public:
             messages << request.text;
             return request.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
         });
-        Program::Options options;
-        options.today = QDate(2025, 6, 1);
+        Controller::Options options;
+        options.clock = [] { return QDate(2025, 6, 1); };
         options.draw = [] { return 0.25; };
         options.instanceLockPath = m_home.filePath(QStringLiteral("instance.lock"));
-        program = std::make_unique<Program>(options);
+        program = std::make_unique<Controller>(options);
     }
     ~RunningProgram() {
         if (program && !program->ending()) {
@@ -194,7 +194,7 @@ public:
     }
 
     QStringList messages;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<Controller> program;
     QWidget* main = nullptr;
     QLineEdit* firstName = nullptr;
     QLineEdit* middleName = nullptr;

@@ -10,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-#include "shell/message_box.h"
+#include "windows/common/message_box.h"
 #include "web/site_address.h"
 
 namespace qx::test {

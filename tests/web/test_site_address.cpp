@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "build_config.h"
 #include "web/site_address.h"
 
 using namespace qx;
@@ -15,11 +16,12 @@ namespace {
 QByteArray B(const std::string& text) {
     return QByteArray::fromStdString(text);
 }
+// The expected addresses come from the build's own branding (build_config.h), so a branded build passes too.
 QByteArray Host() {
-    return QByteArray(SiteHost().data(), qsizetype(SiteHost().size()));
+    return QByteArray(QX_SITE_HOST);
 }
 QByteArray ProductAddress() {
-    return "http://" + Host() + "/qx-free-essence-cycle-number/";
+    return QByteArray(QX_SITE_SCHEME "://" QX_SITE_HOST "/" QX_PRODUCT_PATH);
 }
 
 // UTF-8 of a UTF-16 text as a browser would send it: an unpaired surrogate becomes U+FFFD (EF BF BD).
@@ -46,12 +48,17 @@ class TestSiteAddress : public QObject {
 private slots:
     void siteHost() {
         // The host is a plain name: the addresses below are built from it unescaped.
+        QCOMPARE(QByteArray(SiteHost().data(), qsizetype(SiteHost().size())), Host());
         QVERIFY(!Host().isEmpty());
         for (const char c : Host()) {
-            QVERIFY2((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':',
+            QVERIFY2((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                         c == '.',
                      Host().constData());
         }
-        QCOMPARE(B(SiteRoot()), "http://" + Host() + "/");
+        QCOMPARE(B(SiteRoot()), QByteArray(QX_SITE_SCHEME) + "://" + Host() + "/");
+        // Byte for byte, one whole address as the browser receives it.
+        QCOMPARE(B(SitePageUrl(SitePage::HomePage)),
+                 QByteArray(QX_SITE_SCHEME "://" QX_SITE_HOST "/" QX_PRODUCT_PATH "ssd.php?page=home-page"));
     }
 
     void sitePageUrl_data() {
@@ -70,7 +77,7 @@ private slots:
         QFETCH(QByteArray, key);
         QCOMPARE(QByteArray(PageKey(page).data(), qsizetype(PageKey(page).size())), key);
         QCOMPARE(B(SitePageUrl(page)),
-                 "http://" + Host() + "/qx-free-essence-cycle-number/ssd.php?page=" + key);
+                 ProductAddress() + "ssd.php?page=" + key);
     }
 
     void percentEncode_data() {
@@ -162,8 +169,7 @@ private slots:
         QTest::addColumn<QString>("friendName");
         QTest::addColumn<QString>("friendEmail");
         QTest::addColumn<QByteArray>("query");  // everything after "ssd.php?page=qxlv-refer-a-friend"
-        const QByteArray taf6 = "&taf6=http%3A%2F%2F" + QUrl::toPercentEncoding(QString::fromLatin1(Host())) +
-                                "%2Fqx-free-essence-cycle-number%2F";
+        const QByteArray taf6 = "&taf6=" + QUrl::toPercentEncoding(QString::fromLatin1(ProductAddress()));
         QTest::newRow("plain") << "Jane Doe"
                                << "jane@example.com"
                                << "Your Message\r\n"

@@ -7,16 +7,35 @@
 #include <QLabel>
 #include <QList>
 #include <QObject>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
 #include <QStringList>
 #include <QTest>
 #include <QUrl>
 #include <functional>
 
-#include "support/program_fixture.h"
 #include "support/recorders.h"
+#include "windows/common/clock.h"
 #include "windows/common/link_label.h"
 
 namespace qx::test {
+
+// A settings store of one test's own, in an INI file in `dir`; the update reminder's date is stored beforehand
+// (today, unless a test gives another), so that no question comes unless a test asks for one.
+inline std::unique_ptr<QSettings> TestSettings(const QTemporaryDir& dir, QDate today,
+                                               const QString& storedReminderDate = {}) {
+    auto settings =
+        std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    settings->clear();
+    settings->setValue(QStringLiteral("Settings/Duration"),
+                       storedReminderDate.isEmpty() ? today.toString(Qt::ISODate) : storedReminderDate);
+    return settings;
+}
+
+inline Clock FixedClock(QDate today) {
+    return [today] { return today; };
+}
 
 // The first label under `root` whose text does not fit in what the label and all its containers up to
 // `root` leave visible, described for a failure message; empty when every caption can be read in full.

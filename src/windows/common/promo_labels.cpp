@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "web/open_site_page.h"
+#include "web/open/open_site_page.h"
 #include "windows/common/link_label.h"
 
 namespace qx {

@@ -5,18 +5,15 @@
 #include <QScreen>
 #include <QValidator>
 #include <algorithm>
-#include <chrono>
 
 #include "essence/essence.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
 #include "ui_main_window.h"
-#include "web/open_site_page.h"
+#include "web/open/open_site_page.h"
+#include "windows/common/look.h"
+#include "windows/common/message_box.h"
 #include "windows/common/promo_labels.h"
-#include "windows/common/utf16_view.h"
-#include "windows/common/window_look.h"
+#include "windows/common/qt_text.h"
 #include "windows/main/update_reminder.h"
-#include "windows/result/result_window.h"
 
 namespace qx {
 
@@ -51,20 +48,15 @@ bool IsBlank(const QString& text) {
     return TrimBlanks(Utf16View(text)).empty();
 }
 
-std::chrono::year_month_day ToYearMonthDay(QDate date) {
-    return std::chrono::year_month_day{std::chrono::year{date.year()},
-                                       std::chrono::month{static_cast<unsigned>(date.month())},
-                                       std::chrono::day{static_cast<unsigned>(date.day())}};
-}
-
 }  // namespace
 
-MainWindow::MainWindow(Program& program, QWidget* parent)
-    : QMainWindow(parent), m_program(program), m_ui(std::make_unique<Ui::MainWindow>()) {
+MainWindow::MainWindow(QSettings& settings, Clock clock, QWidget* parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::MainWindow>()) {
     m_ui->setupUi(this);
+    setWindowTitle(kWindowCaption);
     setUpWindow();
 
-    CheckUpdateReminder(m_program.settings(), m_program.today(), this);
+    CheckUpdateReminder(settings, clock(), this);
     fillDateLists();
     m_ui->cboDate->setCurrentIndex(0);
     m_ui->cboMonth->setCurrentIndex(0);
@@ -92,8 +84,13 @@ void MainWindow::setUpWindow() {
 
     SetUpPromoLabels(m_ui->Label61, m_ui->lblCobrand, m_ui->lblFullBrand);
 
-    connect(m_ui->cmdNext, &QPushButton::clicked, this, &MainWindow::next);
-    connect(m_ui->mnuNext, &QAction::triggered, this, &MainWindow::next);
+    const auto next = [this] {
+        if (ValidateInput()) {
+            emit nextRequested();
+        }
+    };
+    connect(m_ui->cmdNext, &QPushButton::clicked, this, next);
+    connect(m_ui->mnuNext, &QAction::triggered, this, next);
     connect(m_ui->cmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuOnline, &QAction::triggered, this, [] { OpenSitePage(SitePage::HelpWebPage); });
@@ -101,7 +98,7 @@ void MainWindow::setUpWindow() {
     connect(m_ui->mnuUpdate, &QAction::triggered, this, [] { OpenSitePage(SitePage::DownloadWebPage); });
     connect(m_ui->mnuDonate, &QAction::triggered, this, [] { OpenSitePage(SitePage::Donate); });
     connect(m_ui->mkmoney, &QAction::triggered, this, [] { OpenSitePage(SitePage::FullyBranded); });
-    connect(m_ui->mnuAbout, &QAction::triggered, this, [this] { m_program.showAbout(this); });
+    connect(m_ui->mnuAbout, &QAction::triggered, this, &MainWindow::aboutRequested);
 }
 
 void MainWindow::fillDateLists() {
@@ -118,8 +115,13 @@ void MainWindow::fillDateLists() {
     }
 }
 
-ResultWindow* MainWindow::resultWindow() const {
-    return m_result;
+EssenceInput MainWindow::input() const {
+    return {m_ui->txtFirstName->text(), m_ui->txtMiddleName->text(), m_ui->txtLastName->text(),
+            m_ui->cboYear->currentText()};
+}
+
+void MainWindow::bringPromoLabelToFront(PromoLabel label) {
+    (label == PromoLabel::CoBrand ? m_ui->lblCobrand : m_ui->lblFullBrand)->raise();
 }
 
 bool MainWindow::refuse(const QString& message, QWidget* focus) {
@@ -181,25 +183,9 @@ bool MainWindow::ValidateInput() {
     return true;
 }
 
-void MainWindow::next() {
-    if (!ValidateInput()) {
-        return;
-    }
-    hide();
-    // Only one result is ever on screen; a new one replaces it whole.
-    delete m_result.data();
-    m_result = new ResultWindow(m_program);
-    m_result->show();
-    const EssenceNumber number = ComputeEssenceCycleNumber(
-        Utf16View(m_ui->txtFirstName->text()), Utf16View(m_ui->txtMiddleName->text()),
-        Utf16View(m_ui->txtLastName->text()), Utf16View(m_ui->cboYear->currentText()),
-        ToYearMonthDay(m_program.today()));
-    m_result->ComposeResultText(number);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-    m_program.runClosingSteps();
     event->accept();  // closing is never cancelled
+    emit closed();
 }
 
 }  // namespace qx

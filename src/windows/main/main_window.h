@@ -1,33 +1,48 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <memory>
+
+#include "windows/common/clock.h"
+#include "windows/common/essence_input.h"
 
 namespace Ui {
 class MainWindow;
 }
 
 class QCloseEvent;
+class QSettings;
 
 namespace qx {
 
-class Program;
-class ResultWindow;
-
-// frmMain: the form for the three names and the date of birth.
+// The form for the three names and the date of birth, with the File and Help menus. Its load steps (the
+// update reminder, the date lists) run when it is built; what follows a checked Next, a close or Help, About
+// is the program's to decide, told through the signals.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(Program& program, QWidget* parent = nullptr);
+    enum class PromoLabel { CoBrand, FullBrand };
+
+    MainWindow(QSettings& settings, Clock clock, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Checks the names and the date of birth. On a refusal it has told the user why (one message), moved the
     // focus to the box concerned where there is one, and answers false; no input is changed either way.
     bool ValidateInput();
 
-    // The result window opened by the last Next, while it exists.
-    ResultWindow* resultWindow() const;
+    // The names and the birth year as they stand.
+    EssenceInput input() const;
+
+    // Brings one of the two overlapping promotional labels to the front.
+    void bringPromoLabelToFront(PromoLabel label);
+
+signals:
+    // Next (button or File, Next) with input that passed the checks.
+    void nextRequested();
+    // Help, About Software.
+    void aboutRequested();
+    // The window was closed (close box, File, Exit or the Exit button); it is hidden and stays loaded.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -35,12 +50,9 @@ protected:
 private:
     void setUpWindow();
     void fillDateLists();
-    void next();
     bool refuse(const QString& message, QWidget* focus);
 
-    Program& m_program;
     std::unique_ptr<Ui::MainWindow> m_ui;
-    QPointer<ResultWindow> m_result;
 };
 
 }  // namespace qx

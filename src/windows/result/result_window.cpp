@@ -4,11 +4,10 @@
 #include <QTextCursor>
 
 #include "essence/result_text.h"
-#include "shell/ignore_errors.h"
-#include "shell/program.h"
 #include "ui_result_window.h"
+#include "windows/common/look.h"
+#include "windows/common/message_box.h"
 #include "windows/common/promo_labels.h"
-#include "windows/common/window_look.h"
 #include "windows/result/result_box.h"
 
 namespace qx {
@@ -17,9 +16,9 @@ namespace {
 constexpr QSize kClientSize(425, 348);
 }
 
-ResultWindow::ResultWindow(Program& program, QWidget* parent)
-    : QWidget(parent), m_program(program), m_ui(std::make_unique<Ui::ResultWindow>()) {
+ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::ResultWindow>()) {
     m_ui->setupUi(this);
+    setWindowTitle(kWindowCaption);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -39,7 +38,7 @@ ResultWindow::ResultWindow(Program& program, QWidget* parent)
     box->viewport()->installEventFilter(this);
     connect(box, &QPlainTextEdit::textChanged, this, &ResultBox::withdrawCopies);
 
-    connect(m_ui->cmdback, &QPushButton::clicked, this, &ResultWindow::back);
+    connect(m_ui->cmdback, &QPushButton::clicked, this, &ResultWindow::backRequested);
     m_ui->cmdback->setFocus();
 }
 
@@ -71,18 +70,16 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ResultWindow::back() {
-    Program& program = m_program;
-    RunIgnoringErrors(
-        [this] { close(); });  // deletes this window later, once control is back in the event loop
-    RunIgnoringErrors([&program] { program.showMainWindow(); });
-    RunIgnoringErrors([&program] { program.hideStartup(); });
-    RunIgnoringErrors([&program] { program.hideExitWindow(); });
+void ResultWindow::dismiss() {
+    m_dismissed = true;
+    close();  // deletes this window later, once control is back in the event loop
 }
 
 void ResultWindow::closeEvent(QCloseEvent* event) {
-    m_program.runClosingSteps();
     event->accept();  // closing is never cancelled
+    if (!m_dismissed) {
+        emit closed();
+    }
 }
 
 }  // namespace qx

@@ -13,28 +13,32 @@ class QCloseEvent;
 
 namespace qx {
 
-class Program;
-
-// frmEssenceNo: shows one result; Back returns to the filled-in main window. Deletes itself when closed.
+// Shows one result. Deletes itself when closed; Back and a close are the program's to act on.
 class ResultWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ResultWindow(Program& program, QWidget* parent = nullptr);
+    explicit ResultWindow(QWidget* parent = nullptr);
     ~ResultWindow() override;
 
     // Inserts header, explanation, reading and closing breaks at the caret, one after the other, then puts
     // the caret at the start with nothing selected.
     void ComposeResultText(EssenceNumber number);
 
+    // Closes the window without telling anyone: the way out that Back takes.
+    void dismiss();
+
+signals:
+    void backRequested();
+    // Closed by its close box (not by dismiss()).
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void back();
-
-    Program& m_program;
     std::unique_ptr<Ui::ResultWindow> m_ui;
+    bool m_dismissed = false;
 };
 
 }  // namespace qx

@@ -19,12 +19,11 @@
 #include <QTextBlock>
 #include <memory>
 
+#include "build_config.h"
 #include "essence/essence.h"
 #include "essence/result_text.h"
-#include "shell/program.h"
 #include "windows/common/link_label.h"
 #include "windows/main/main_window.h"
-#include "windows/result/result_window.h"
 #include "windows/window_test_support.h"
 
 using namespace qx;
@@ -33,15 +32,6 @@ using namespace qx::test;
 namespace {
 
 const QDate kToday(2026, 6, 1);
-
-std::u16string_view View(const QString& text) {
-    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
-}
-
-// What the result box shows for a number: the box keeps each CR LF as one line break.
-QString ShownResultText(EssenceNumber number) {
-    return QString::fromStdString(ResultText(number)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 struct Inputs {
     QString first, middle, last;
@@ -57,7 +47,7 @@ class TestMainWindow : public QObject {
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<MessageRecorder> m_messages;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<QSettings> m_settings;
     QPointer<MainWindow> m_window;
 
     template <typename T>
@@ -93,21 +83,17 @@ private slots:
     void init() {
         QVERIFY(m_dir.isValid());
         m_messages = std::make_unique<MessageRecorder>();
-        m_program = MakeTestProgram(m_dir, kToday);
-        QVERIFY(m_program->start());
-        m_window = m_program->mainWindow();
-        QVERIFY(m_window);
+        m_settings = TestSettings(m_dir, kToday);
+        m_window = new MainWindow(*m_settings, FixedClock(kToday));
+        m_window->show();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         m_messages->requests.clear();
     }
 
     void cleanup() {
-        if (m_window) {
-            delete m_window->resultWindow();
-            delete m_window.data();
-        }
-        m_program.reset();
+        delete m_window.data();
+        m_settings.reset();
         m_messages.reset();
         QApplication::clipboard()->clear();
     }
@@ -116,7 +102,7 @@ private slots:
 
     void opensWithEmptyNamesAndFirstDate() {
         QCOMPARE(m_window->objectName(), QStringLiteral("frmMain"));
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("QX Ririvoz Idazi Vividu v1.70"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("QX Ririvoz Idazi Vividu v" QX_VERSION_TEXT));
         for (const char* name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
             QVERIFY(box(name)->text().isEmpty());
         }
@@ -568,14 +554,14 @@ private slots:
 
         enter({first, middle, last, month - 1, day - 1, year ? yearPosition(year) : -1});
         const Inputs before = inputs();
-        list("cboYear")->setFocus();  // a refusal about the date leaves the focus here
+        // The focus starts on a control that no refusal names, so that a move to the box concerned shows.
+        child<QPushButton>("cmdNext")->setFocus();
+        QSignalSpy next(m_window, &MainWindow::nextRequested);
         action("mnuNext")->trigger();
 
         if (message.isEmpty()) {
             QVERIFY(m_messages->requests.isEmpty());
-            QVERIFY(m_window->resultWindow());
-            QVERIFY(m_window->resultWindow()->isVisible());
-            QVERIFY(!m_window->isVisible());
+            QCOMPARE(next.count(), 1);
             return;
         }
         QCOMPARE(m_messages->requests.size(), 1);
@@ -585,8 +571,8 @@ private slots:
         QCOMPARE(shown.title, QStringLiteral("QX Ririvoz Idazi Vividu"));
         QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(shown.parent, m_window.data());
-        QCOMPARE(m_window->focusWidget()->objectName(), focus.isEmpty() ? QStringLiteral("cboYear") : focus);
-        QVERIFY(!m_window->resultWindow());
+        QCOMPARE(m_window->focusWidget()->objectName(), focus.isEmpty() ? QStringLiteral("cmdNext") : focus);
+        QCOMPARE(next.count(), 0);
         QVERIFY(m_window->isVisible());
         QVERIFY(inputs() == before);
     }
@@ -600,88 +586,69 @@ private slots:
 
     // --- Next and Back ---
 
-    void nextShowsTheReckonedResult_data() {
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("middle");
-        QTest::addColumn<QString>("last");
-        QTest::addColumn<int>("year");
-        QTest::addColumn<int>("number");
-        // Reckoned by hand; today is 1 June 2026.
-        QTest::newRow("JOHN SMITH, 30") << "JOHN"
-                                        << ""
-                                        << "SMITH" << 1996 << 8;
-        QTest::newRow("A A, born this year") << "A"
-                                             << ""
-                                             << "A" << 2026 << 2;
-        QTest::newRow("A B A, born this year") << "A"
-                                               << "B"
-                                               << "A" << 2026 << 4;
-        QTest::newRow("born after this year") << "JOHN"
-                                              << ""
-                                              << "SMITH" << 2030 << 0;
-    }
-
-    void nextShowsTheReckonedResult() {
-        QFETCH(QString, first);
-        QFETCH(QString, middle);
-        QFETCH(QString, last);
-        QFETCH(int, year);
-        QFETCH(int, number);
-        const std::chrono::year_month_day today{std::chrono::year{2026}, std::chrono::June,
-                                                std::chrono::day{1}};
-        QCOMPARE(ComputeEssenceCycleNumber(View(first), View(middle), View(last), View(QString::number(year)),
-                                           today),
-                 number);
-
-        enter({first, middle, last, 5, 14, yearPosition(year)});
+    // What follows Next is the program's (see the controller's tests); the window hands on checked input.
+    void nextHandsOnTheCheckedInput() {
+        QSignalSpy next(m_window, &MainWindow::nextRequested);
+        QTest::mouseClick(child<QPushButton>("cmdNext"), Qt::LeftButton);  // no names: refused
+        QCOMPARE(next.count(), 0);
+        const Inputs entered{"JOHN", "PAUL", "SMITH", 6, 20, yearPosition(1996)};
+        enter(entered);
         QTest::mouseClick(child<QPushButton>("cmdNext"), Qt::LeftButton);
-
-        ResultWindow* result = m_window->resultWindow();
-        QVERIFY(result);
-        QVERIFY(!m_window->isVisible());
-        QVERIFY(result->isVisible());
-        QVERIFY(result->isWindow());
-        QVERIFY(!result->parentWidget());
-        QVERIFY(result->testAttribute(Qt::WA_DeleteOnClose));
-        auto* text = result->findChild<QPlainTextEdit*>("txtDisplay");
-        QCOMPARE(text->toPlainText(), ShownResultText(number));
-        QCOMPARE(text->document()->firstBlock().text(),
-                 QStringLiteral("Your Ririvoz Idazi Vividu is: ") + QString::number(number));
-        QCOMPARE(text->textCursor().position(), 0);
-        QVERIFY(!text->textCursor().hasSelection());
+        action("mnuNext")->trigger();
+        QCOMPARE(next.count(), 2);
+        const EssenceInput input = m_window->input();
+        QCOMPARE(input.firstName, QStringLiteral("JOHN"));
+        QCOMPARE(input.middleName, QStringLiteral("PAUL"));
+        QCOMPARE(input.lastName, QStringLiteral("SMITH"));
+        QCOMPARE(input.birthYear, QStringLiteral("1996"));
+        // The window itself changes nothing: hiding it is the program's step.
+        QVERIFY(m_window->isVisible());
+        QVERIFY(inputs() == entered);
     }
 
     void enterDoesNotPressNext() {
+        QSignalSpy next(m_window, &MainWindow::nextRequested);
         enter({"JOHN", "", "SMITH", 0, 0, 90});
         box("txtLastName")->setFocus();
         QTest::keyClick(box("txtLastName"), Qt::Key_Return);
         QTest::keyClick(box("txtLastName"), Qt::Key_Enter);
-        QVERIFY(!m_window->resultWindow());
+        QCOMPARE(next.count(), 0);
         QVERIFY(m_window->isVisible());
         QTest::keyClick(m_window, Qt::Key_N, Qt::AltModifier);  // its accelerator does
-        QTRY_VERIFY(m_window->resultWindow());
+        QTRY_COMPARE(next.count(), 1);
     }
 
-    void backKeepsTheInputsAndNextShowsOnlyTheNewResult() {
-        const Inputs entered{"JOHN", "PAUL", "SMITH", 6, 20, yearPosition(1996)};
-        enter(entered);
-        QTest::mouseClick(child<QPushButton>("cmdNext"), Qt::LeftButton);
-        QPointer<ResultWindow> firstResult = m_window->resultWindow();
-        QVERIFY(firstResult);
-
-        QTest::mouseClick(firstResult->findChild<QPushButton*>("cmdback"), Qt::LeftButton);
-        QVERIFY(m_window->isVisible());
-        QTRY_VERIFY(!firstResult);
-        QVERIFY(inputs() == entered);
-
-        enter({"ANNA", "", "LEE", 0, 0, yearPosition(2026)});
-        action("mnuNext")->trigger();
-        ResultWindow* second = m_window->resultWindow();
-        QVERIFY(second);
-        const EssenceNumber number = ComputeEssenceCycleNumber(
-            u"ANNA", u"", u"LEE", u"2026",
-            std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::June, std::chrono::day{1}});
-        QCOMPARE(second->findChild<QPlainTextEdit*>("txtDisplay")->toPlainText(), ShownResultText(number));
+    void promoLabelComesToTheFront_data() {
+        QTest::addColumn<int>("label");
+        QTest::addColumn<QString>("front");
+        QTest::newRow("co-brand") << int(MainWindow::PromoLabel::CoBrand) << "lblCobrand";
+        QTest::newRow("full-brand") << int(MainWindow::PromoLabel::FullBrand) << "lblFullBrand";
+    }
+    void promoLabelComesToTheFront() {
+        QFETCH(int, label);
+        QFETCH(QString, front);
+        QList<QRect> before;
+        QStringList texts;
+        for (const char* name : {"lblCobrand", "lblFullBrand"}) {
+            before << child<QLabel>(name)->geometry();
+            texts << child<QLabel>(name)->text();
+        }
+        for (int round = 0; round < 2; ++round) {  // from either stacking
+            child<QLabel>(round == 0 ? "lblCobrand" : "lblFullBrand")->raise();
+            m_window->bringPromoLabelToFront(MainWindow::PromoLabel(label));
+            const QLabel* shown = child<QLabel>(qPrintable(front));
+            const QWidget* at = shown->parentWidget()->childAt(shown->geometry().center());
+            QCOMPARE(at ? at->objectName() : QString(), front);
+        }
+        // Only the stacking changes: place, size and text stay.
+        QList<QRect> after;
+        QStringList textsAfter;
+        for (const char* name : {"lblCobrand", "lblFullBrand"}) {
+            after << child<QLabel>(name)->geometry();
+            textsAfter << child<QLabel>(name)->text();
+        }
+        QCOMPARE(after, before);
+        QCOMPARE(textsAfter, texts);
     }
 
     // --- links ---
@@ -754,6 +721,7 @@ private slots:
 
     void everyWayOutClosesTheWindow() {
         QFETCH(QString, way);
+        QSignalSpy closed(m_window, &MainWindow::closed);
         if (way == "close box") {
             QVERIFY(m_window->close());
         } else if (way == "File, Exit") {
@@ -762,6 +730,14 @@ private slots:
             child<QPushButton>("cmdExit")->click();
         }
         QVERIFY(!m_window->isVisible());
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void aboutIsAskedFor() {
+        QSignalSpy about(m_window, &MainWindow::aboutRequested);
+        QTest::keyClick(m_window, Qt::Key_H, Qt::AltModifier);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+        QTRY_COMPARE(about.count(), 1);
     }
 
     // The update question comes first, before the lists are filled and before the window shows.
@@ -775,14 +751,13 @@ private slots:
             daysListed = days ? days->count() : -1;
             windowShown = request.parent && request.parent->isVisible();
         };
-        m_program = MakeTestProgram(m_dir, kToday, 0.99, QStringLiteral("2026-01-01"));
-        QVERIFY(m_program->start());
-        m_window = m_program->mainWindow();
+        m_settings = TestSettings(m_dir, kToday, QStringLiteral("2026-01-01"));
+        m_window = new MainWindow(*m_settings, FixedClock(kToday));
         QCOMPARE(m_messages->requests.size(), 1);
         QCOMPARE(daysListed, 0);
         QVERIFY(!windowShown);
         QCOMPARE(list("cboDate")->count(), 31);
-        QCOMPARE(m_program->settings().value(QStringLiteral("Settings/Duration")).toString(),
+        QCOMPARE(m_settings->value(QStringLiteral("Settings/Duration")).toString(),
                  QStringLiteral("2026-06-01"));
     }
 };

@@ -10,14 +10,14 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <memory>
 
+#include "build_config.h"
 #include "essence/result_text.h"
-#include "shell/program.h"
 #include "windows/common/link_label.h"
-#include "windows/main/main_window.h"
 #include "windows/result/result_window.h"
 #include "windows/window_test_support.h"
 
@@ -25,7 +25,6 @@ using namespace qx;
 using namespace qx::test;
 
 namespace {
-const QDate kToday(2026, 6, 1);
 
 QString ShownResultText(EssenceNumber number) {
     return QString::fromStdString(ResultText(number)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -36,9 +35,7 @@ class TestResultWindow : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
     std::unique_ptr<MessageRecorder> m_messages;
-    std::unique_ptr<Program> m_program;
     QPointer<ResultWindow> m_window;
 
     QPlainTextEdit* box() const { return m_window->findChild<QPlainTextEdit*>("txtDisplay"); }
@@ -46,7 +43,7 @@ private:
 
     // A shown result window holding the text for `number`.
     ResultWindow* showResult(EssenceNumber number) {
-        auto* window = new ResultWindow(*m_program);
+        auto* window = new ResultWindow;
         window->show();
         window->ComposeResultText(number);
         return window;
@@ -70,9 +67,7 @@ private:
 
 private slots:
     void init() {
-        QVERIFY(m_dir.isValid());
         m_messages = std::make_unique<MessageRecorder>();
-        m_program = MakeTestProgram(m_dir, kToday);
         QApplication::clipboard()->clear();
         m_window = showResult(8);
         m_window->activateWindow();
@@ -81,11 +76,6 @@ private slots:
 
     void cleanup() {
         delete m_window.data();
-        if (MainWindow* main = m_program->mainWindow()) {
-            delete main->resultWindow();
-            delete main;
-        }
-        m_program.reset();
         m_messages.reset();
         QApplication::clipboard()->clear();
     }
@@ -94,7 +84,7 @@ private slots:
 
     void looksAsDesigned() {
         QCOMPARE(m_window->objectName(), QStringLiteral("frmEssenceNo"));
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("QX Ririvoz Idazi Vividu v1.70"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("QX Ririvoz Idazi Vividu v" QX_VERSION_TEXT));
         QCOMPARE(m_window->size(), QSize(425, 348));
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
         QVERIFY(!(m_window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -274,49 +264,30 @@ private slots:
 
     // --- leaving ---
 
-    void backShowsTheMainWindowUnchanged() {
-        delete m_window.data();
-        QVERIFY(m_program->start());
-        MainWindow* main = m_program->mainWindow();
-        main->findChild<QLineEdit*>("txtFirstName")->setText("JOHN");
-        main->findChild<QLineEdit*>("txtLastName")->setText("SMITH");
-        main->findChild<QComboBox*>("cboYear")->setCurrentText("1996");
-        main->findChild<QComboBox*>("cboMonth")->setCurrentIndex(4);
-        QTest::mouseClick(main->findChild<QPushButton*>("cmdNext"), Qt::LeftButton);
-        m_window = main->resultWindow();
-        QVERIFY(m_window && m_window->isVisible());
-        QVERIFY(!main->isVisible());
-
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    // Where Back and a close lead is the program's (see the controller's tests); the window tells.
+    void backIsAskedFor() {
+        QSignalSpy back(m_window, &ResultWindow::backRequested);
+        QSignalSpy closed(m_window, &ResultWindow::closed);
         QTest::keyClick(m_window, Qt::Key_B, Qt::AltModifier);
-        QTRY_VERIFY(!m_window);
-        QVERIFY(main->isVisible());
-        QWidgetList onScreen;  // the exit window, shown while the result window closed, is gone again
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible()) {
-                onScreen << window;
-            }
-        }
-        QCOMPARE(onScreen, QWidgetList{main});
-        QCOMPARE(main->findChild<QLineEdit*>("txtFirstName")->text(), QStringLiteral("JOHN"));
-        QCOMPARE(main->findChild<QLineEdit*>("txtLastName")->text(), QStringLiteral("SMITH"));
-        QCOMPARE(main->findChild<QComboBox*>("cboYear")->currentText(), QStringLiteral("1996"));
-        QCOMPARE(main->findChild<QComboBox*>("cboMonth")->currentText(), QStringLiteral("May"));
+        QTest::mouseClick(m_window->findChild<QPushButton*>("cmdback"), Qt::LeftButton);
+        QTRY_COMPARE(back.count(), 2);  // the accelerator clicks after a short press
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(m_window->isVisible());
     }
 
-    void closingLeavesTheMainWindowHidden() {
-        delete m_window.data();
-        QVERIFY(m_program->start());
-        MainWindow* main = m_program->mainWindow();
-        main->findChild<QLineEdit*>("txtFirstName")->setText("JOHN");
-        main->findChild<QLineEdit*>("txtLastName")->setText("SMITH");
-        main->findChild<QAction*>("mnuNext")->trigger();
-        m_window = main->resultWindow();
-        QVERIFY(m_window);
+    void dismissClosesWithoutTelling() {
+        QSignalSpy closed(m_window, &ResultWindow::closed);
+        m_window->dismiss();
+        QVERIFY(!m_window->isVisible());
+        QTRY_VERIFY(!m_window);  // deleted once back in the event loop
+        QCOMPARE(closed.count(), 0);
+    }
+
+    void closeBoxTellsAndDeletes() {
+        QSignalSpy closed(m_window, &ResultWindow::closed);
         QVERIFY(m_window->close());
+        QCOMPARE(closed.count(), 1);
         QTRY_VERIFY(!m_window);
-        QVERIFY(!main->isVisible());
     }
 };
 

@@ -1,0 +1,77 @@
+#pragma once
+// The program itself: starts it (single instance, the main window, the promotional draw), wires the windows'
+// signals to one another and ends it. The windows know nothing of it.
+
+#include <QObject>
+#include <QPointer>
+#include <QSettings>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "app/single_instance.h"
+#include "windows/common/clock.h"
+#include "windows/common/essence_input.h"
+
+class QWidget;
+
+namespace qx {
+
+class AboutWindow;
+class ExitWindow;
+class MainWindow;
+class ResultWindow;
+
+class Controller : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        // Today's date, asked at each use; empty means the system clock.
+        Clock clock;
+        // Uniform draws in [0, 1); empty means a generator seeded from the clock.
+        std::function<double()> draw;
+        // Path of the single-instance lock file; empty means the per-user default (see SingleInstance).
+        QString instanceLockPath;
+    };
+
+    explicit Controller(Options options = {});
+    ~Controller() override;
+
+    // The start-up sequence. Returns false when another instance is running: the user was told and the
+    // program has ended; no main window was created.
+    bool start();
+
+    // Closes every window of the program, deletes them and ends the event loop with exit code 0. Safe to
+    // call again from inside a closing window.
+    void endProgram();
+    bool ending() const { return m_ending; }
+
+    // The program's settings: the application's own per-user store.
+    QSettings& settings() { return m_settings; }
+    QString instanceLockPath() const { return m_instance.lockPath(); }
+
+    MainWindow* mainWindow() const;
+    ResultWindow* resultWindow() const;
+    ExitWindow* exitWindow() const;
+
+private:
+    double draw();
+    void showResult();
+    void back();
+    // The closing steps of the main and the result window: the exit window comes up.
+    void showExitWindow();
+    // The exit window is made (its load steps run then, once) but not shown.
+    ExitWindow* loadExitWindow();
+    void showAbout();
+
+    Clock m_clock;
+    std::function<double()> m_draw;
+    SingleInstance m_instance;
+    QSettings m_settings;
+    QPointer<MainWindow> m_main;
+    QPointer<ResultWindow> m_result;
+    QPointer<ExitWindow> m_exit;
+    bool m_ending = false;
+};
+
+}  // namespace qx

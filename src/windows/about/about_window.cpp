@@ -1,0 +1,64 @@
+#include "windows/about/about_window.h"
+
+#include "resources/app_icon.h"
+#include "ui_about_window.h"
+#include "web/open/open_site_page.h"
+#include "windows/common/look.h"
+#include "windows/common/message_box.h"
+
+namespace qx {
+
+namespace {
+const QColor kLightBlue(124, 165, 231);
+const QString kVerdana = QStringLiteral("Verdana");
+}  // namespace
+
+AboutWindow::AboutWindow(QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::AboutWindow>()) {
+    m_ui->setupUi(this);
+    setFixedSize(size());
+    setWindowTitle(kWindowCaption);
+    m_ui->Label2->setText(kWindowCaption);
+    const QIcon icon = AppIcon();
+    setWindowIcon(icon);
+    m_ui->Picture1->setPixmap(icon.pixmap(m_ui->Picture1->size()));
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kLightBlue);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Button, kLightBlue);
+    setPalette(palette);
+    setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+
+    QPalette line = m_ui->Line1->palette();
+    line.setColor(QPalette::Window, Qt::white);
+    m_ui->Line1->setPalette(line);
+
+    m_ui->Label2->setFont(LayoutFont(kVerdana, 9.75, true));
+    m_ui->Label1->setFont(LayoutFont(kVerdana, 8.25));
+    m_ui->Label3->setFont(LayoutFont(kVerdana, 8.25, true));
+    m_ui->lblHomePage->setFont(LayoutFont(kVerdana, 8.25, false, true));
+    m_ui->lblCoBrand->setFont(LayoutFont(kVerdana, 8.25, false, true));
+
+    // The site root without its final "/".
+    QString root = QString::fromStdString(SiteRoot());
+    root.chop(1);
+    m_ui->lblHomePage->setText(QStringLiteral("Click here to visit ") + root);
+    // Both links are sized to their text; a long host name must not run off the window.
+    FitLabelToText(*m_ui->lblHomePage, m_ui->Label1->x(), width() - 4);
+    FitLabelToText(*m_ui->lblCoBrand, m_ui->Label1->x(), width() - 4);
+
+    // OK is both the default (Enter) and the cancel button (Escape closes a dialog through reject()).
+    m_ui->cmdOK->setDefault(true);
+    m_ui->cmdOK->setFocus();
+    connect(m_ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->lblHomePage, &LinkLabel::activated, this, [] { OpenSitePage(SitePage::HomePage); });
+    // Under the full-branding text, so it opens the full-branding page.
+    connect(m_ui->lblCoBrand, &LinkLabel::activated, this, [] { OpenSitePage(SitePage::FullyBranded); });
+
+    CenterOnScreen(this);
+}
+
+AboutWindow::~AboutWindow() = default;
+
+}  // namespace qx

@@ -1,0 +1,38 @@
+#pragma once
+// Every modal message of the program goes through here, so that tests can read and answer it.
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+#include "build_config.h"
+
+class QWidget;
+
+namespace qx {
+
+inline const QString kAppTitle = QStringLiteral(QX_APP_TITLE);
+inline const QString kWindowCaption = QStringLiteral(QX_APP_TITLE " v" QX_VERSION_TEXT);
+
+struct MessageRequest {
+    QWidget* parent = nullptr;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+};
+
+class MessageBox {
+public:
+    using Hook = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
+
+    // Shows a modal box titled with the application title and waits for the answer.
+    static QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+    // While a hook is set, no box is shown: the hook sees the request and gives the answer.
+    static void setHook(Hook hook);
+    static void clearHook();
+};
+
+}  // namespace qx

@@ -1,0 +1,703 @@
+// The program: its start (single instance, the main window, the drawn promotional label), the road of one
+// reckoning (Next, Back), the ways out to the exit window, About, and the end.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTextBlock>
+#include <QtTest>
+#include <chrono>
+
+#include "app/controller.h"
+#include "app/promo_draw.h"
+#include "essence/result_text.h"
+#include "support/recorders.h"
+#include "windows/exit/exit_window.h"
+#include "windows/main/main_window.h"
+#include "windows/result/result_window.h"
+
+using namespace qx;
+using namespace qx::test;
+
+namespace {
+
+QWidgetList visibleWindows() {
+    QWidgetList out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) {
+            out << w;
+        }
+    }
+    return out;
+}
+
+QString visibleWindowNames() {
+    QStringList shown;
+    for (QWidget* w : visibleWindows()) {
+        shown << w->objectName();
+    }
+    shown.sort();
+    return shown.join('+');
+}
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// One day for every start of these tests, so that the update reminder asks only when a test wants it to.
+const QDate kToday(2024, 6, 1);
+
+Controller::Options options(const QString& lockPath, double draw = 0.5) {
+    return {[] { return kToday; }, [draw] { return draw; }, lockPath};
+}
+
+void storeReminderDate(QDate date) {
+    QSettings settings;
+    settings.setValue(QStringLiteral("Settings/Duration"), date.toString(Qt::ISODate));
+    settings.sync();
+}
+
+// What the result box shows for a number: the box keeps each CR LF as one line break.
+QString ShownResultText(EssenceNumber number) {
+    return QString::fromStdString(ResultText(number)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+EssenceNumber Reckon(const char16_t* first, const char16_t* middle, const char16_t* last, const char16_t* year,
+                     QDate today) {
+    return ComputeEssenceCycleNumber(
+        first, middle, last, year,
+        std::chrono::year_month_day{std::chrono::year{today.year()},
+                                    std::chrono::month{static_cast<unsigned>(today.month())},
+                                    std::chrono::day{static_cast<unsigned>(today.day())}});
+}
+
+// Counts the show events that reach a widget.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            ++shows;
+        }
+        return false;
+    }
+};
+
+template <typename T>
+T* child(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (!found) {
+        qFatal("no %s", name);
+    }
+    return found;
+}
+
+void enterNames(MainWindow* main, const QString& first, const QString& last, const QString& year = {}) {
+    child<QLineEdit>(main, "txtFirstName")->setText(first);
+    child<QLineEdit>(main, "txtLastName")->setText(last);
+    if (!year.isEmpty()) {
+        child<QComboBox>(main, "cboYear")->setCurrentText(year);
+    }
+}
+
+ResultWindow* clickNext(Controller& controller) {
+    QTest::mouseClick(child<QPushButton>(controller.mainWindow(), "cmdNext"), Qt::LeftButton);
+    return controller.resultWindow();
+}
+
+}  // namespace
+
+class TestController : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        // The program's settings, in Qt's test folder, empty at the start.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("qx-tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("test_controller"));
+        QSettings().clear();
+    }
+
+    void init() {
+        storeReminderDate(kToday);
+        UnexpectedMessages::expectNone();
+    }
+
+    void cleanup() {
+        // Every test leaves no window behind for the next.
+        flushDeletes();
+        QList<QPointer<QWidget>> left;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            left << w;
+        }
+        for (const QPointer<QWidget>& w : left) {
+            delete w.data();
+        }
+        QCOMPARE(UnexpectedMessages::takeUnexpected(), 0);
+    }
+
+    void cleanupTestCase() { QSettings().clear(); }
+
+    // --- start ---
+
+    void promoDraw_data() {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("front");
+        const int coBrand = int(FrontLabel::CoBrand);
+        const int fullBrand = int(FrontLabel::FullBrand);
+        const int unchanged = int(FrontLabel::Unchanged);
+        // n = round(r * 6 + 1), exactly halfway to the even integer.
+        QTest::newRow("r=0 -> 1") << 0.0 << 1 << coBrand;
+        QTest::newRow("r=0.05 -> 1.3 -> 1") << 0.05 << 1 << coBrand;
+        QTest::newRow("r=0.1 -> 1.6 -> 2") << 0.1 << 2 << fullBrand;
+        QTest::newRow("r=0.25 -> 2.5 -> 2") << 0.25 << 2 << fullBrand;
+        QTest::newRow("r=0.4 -> 3.4 -> 3") << 0.4 << 3 << coBrand;
+        QTest::newRow("r=0.5 -> 4") << 0.5 << 4 << fullBrand;
+        QTest::newRow("r=0.6 -> 4.6 -> 5") << 0.6 << 5 << coBrand;
+        QTest::newRow("r=0.75 -> 5.5 -> 6") << 0.75 << 6 << fullBrand;
+        QTest::newRow("r=0.9 -> 6.4 -> 6") << 0.9 << 6 << fullBrand;
+        QTest::newRow("r=0.95 -> 6.7 -> 7") << 0.95 << 7 << unchanged;
+        QTest::newRow("r=0.99999 -> 7") << 0.99999 << 7 << unchanged;
+        // Out-of-range draws still give a number the rule knows.
+        QTest::newRow("r=1 -> 7") << 1.0 << 7 << unchanged;
+        QTest::newRow("r=-0.5 -> 1") << -0.5 << 1 << coBrand;
+        QTest::newRow("NaN -> 1") << std::nan("") << 1 << coBrand;
+    }
+    void promoDraw() {
+        QFETCH(double, r);
+        QFETCH(int, n);
+        QFETCH(int, front);
+        QCOMPARE(PromoDrawNumber(r), n);
+        QCOMPARE(int(FrontLabelFor(n)), front);
+    }
+
+    void promoDrawShares() {
+        // Evenly spread draws: n = 1 and n = 7 take a twelfth each, n = 2..6 a sixth each.
+        constexpr int kDraws = 1200;
+        QMap<int, int> count;
+        for (int i = 0; i < kDraws; ++i) {
+            ++count[PromoDrawNumber((i + 0.5) / kDraws)];
+        }
+        QCOMPARE(count.keys(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+        QCOMPARE(count[1], 100);
+        QCOMPARE(count[7], 100);
+        for (int n = 2; n <= 6; ++n) {
+            QCOMPARE(count[n], 200);
+        }
+    }
+
+    void startShowsOnlyTheMainWindowThenDraws() {
+        MessageRecorder boxes;
+        bool mainShownWhenDrawn = false;
+        int draws = 0;
+        Controller* self = nullptr;
+        Controller controller({[] { return kToday; },
+                               [&] {
+                                   ++draws;
+                                   mainShownWhenDrawn = self->mainWindow() && self->mainWindow()->isVisible();
+                                   return 0.1;
+                               },
+                               m_dir.filePath("a.lock")});
+        self = &controller;
+        QVERIFY(controller.start());
+        QVERIFY(controller.mainWindow());
+        QCOMPARE(controller.mainWindow()->objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(visibleWindows(), QWidgetList{controller.mainWindow()});
+        QCOMPARE(draws, 1);
+        QVERIFY(mainShownWhenDrawn);
+        QVERIFY(boxes.requests.isEmpty());
+        QVERIFY(!controller.exitWindow());
+        QCOMPARE(controller.instanceLockPath(), m_dir.filePath("a.lock"));
+    }
+
+    void reminderAsksWithTheLockHeldBeforeTheMainWindowShows() {
+        // The stored date lies 20 days back: the main window's load asks its question.
+        storeReminderDate(kToday.addDays(-20));
+        const QString lockPath = m_dir.filePath("order.lock");
+        int draws = 0;
+        QStringList seen;
+        MessageBox::setHook([&](const MessageRequest&) {
+            QLockFile probe(lockPath);
+            const bool lockHeld = !probe.tryLock(0) && probe.error() == QLockFile::LockFailedError;
+            seen << QStringLiteral("question: lock %1, %2 windows shown, %3 draws")
+                        .arg(lockHeld ? "held" : "free")
+                        .arg(visibleWindows().size())
+                        .arg(draws);
+            return QMessageBox::No;
+        });
+        Controller controller({[] { return kToday; },
+                               [&] {
+                                   ++draws;
+                                   return 0.5;
+                               },
+                               lockPath});
+        QVERIFY(controller.start());
+        QCOMPARE(seen, QStringList{"question: lock held, 0 windows shown, 0 draws"});
+        QCOMPARE(visibleWindows(), QWidgetList{controller.mainWindow()});
+        QCOMPARE(draws, 1);
+        // The answer's date went to the program's own settings.
+        QCOMPARE(controller.settings().value(QStringLiteral("Settings/Duration")).toString(),
+                 kToday.toString(Qt::ISODate));
+    }
+
+    void startPutsTheDrawnLabelInFront_data() {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<QString>("front");
+        QTest::newRow("n = 1") << 0.0 << "lblCobrand";
+        QTest::newRow("n = 2 (2.5 to even)") << 0.25 << "lblFullBrand";
+        QTest::newRow("n = 5") << 0.6 << "lblCobrand";
+        QTest::newRow("n = 6 (5.5 to even)") << 0.75 << "lblFullBrand";
+    }
+    void startPutsTheDrawnLabelInFront() {
+        QFETCH(double, r);
+        QFETCH(QString, front);
+        Controller controller(options(m_dir.filePath("front.lock"), r));
+        QVERIFY(controller.start());
+        auto* shown = controller.mainWindow()->findChild<QWidget*>(front);
+        QVERIFY(shown);
+        const QWidget* at = shown->parentWidget()->childAt(shown->geometry().center());
+        QCOMPARE(at ? at->objectName() : QString(), front);
+    }
+
+    void layoutStackingStaysOnSeven() {
+        QStringList fronts;
+        for (double r : {0.95, 0.0, 0.95, 0.25, 0.95}) {
+            Controller controller(options(m_dir.filePath("seven.lock"), r));
+            QVERIFY(controller.start());
+            auto* label = controller.mainWindow()->findChild<QWidget*>(QStringLiteral("lblCobrand"));
+            const QWidget* at = label->parentWidget()->childAt(label->geometry().center());
+            fronts << at->objectName();
+        }
+        // Each start builds its window afresh: a draw of 7 always shows the layout's own front label.
+        QCOMPARE(fronts[0], fronts[2]);
+        QCOMPARE(fronts[2], fronts[4]);
+        QCOMPARE(fronts[1], QStringLiteral("lblCobrand"));
+        QCOMPARE(fronts[3], QStringLiteral("lblFullBrand"));
+    }
+
+    void secondInstanceIsRefused_data() {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("held by another process") << "process";
+        QTest::newRow("held by another start in this process") << "start";
+        QTest::newRow("held while its exit window is shown") << "exit window";
+    }
+    void secondInstanceIsRefused() {
+        QFETCH(QString, first);
+        const QString lockPath = m_dir.filePath("b.lock");
+        QProcess holder;
+        std::unique_ptr<Controller> firstStart;
+        if (first == "process") {
+            holder.start(QStringLiteral(QX_LOCK_HOLDER), {lockPath});
+            QVERIFY(holder.waitForStarted(5000));
+            QVERIFY(holder.waitForReadyRead(5000));
+            QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("locked"));
+        } else {
+            firstStart = std::make_unique<Controller>(options(lockPath));
+            QVERIFY(firstStart->start());
+            if (first == "exit window") {
+                firstStart->mainWindow()->close();
+                QVERIFY(firstStart->exitWindow() && firstStart->exitWindow()->isVisible());
+            }
+        }
+
+        MessageRecorder boxes;
+        Controller second(options(lockPath));
+        QVERIFY(!second.start());
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests[0].text, QStringLiteral("Application is already running"));
+        QCOMPARE(boxes.requests[0].title, QStringLiteral("QX Ririvoz Idazi Vividu"));
+        QCOMPARE(boxes.requests[0].icon, QMessageBox::Information);
+        QCOMPARE(boxes.requests[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(second.ending());
+        QVERIFY(!second.mainWindow());
+        flushDeletes();
+
+        if (first == "process") {
+            QCOMPARE(holder.state(), QProcess::Running);
+            holder.kill();
+            QVERIFY(holder.waitForFinished(5000));
+        } else {
+            QVERIFY(!firstStart->ending());
+            firstStart.reset();
+            // Its end frees the rule for the next start.
+            Controller third(options(lockPath));
+            QVERIFY(third.start());
+        }
+    }
+
+    void startsWhenNoLockCanBeMade() {
+        QTemporaryFile plain;
+        QVERIFY(plain.open());
+        MessageRecorder boxes;
+        Controller controller(options(plain.fileName() + "/sub/x.lock"));
+        QVERIFY(controller.start());
+        QVERIFY(boxes.requests.isEmpty());
+        QVERIFY(controller.instanceLockPath().isEmpty());
+        QVERIFY(controller.mainWindow() && controller.mainWindow()->isVisible());
+    }
+
+    // --- Next and Back ---
+
+    void nextShowsTheReckonedResult_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("middle");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("number");
+        // Reckoned by hand; today is 1 June 2026.
+        QTest::newRow("JOHN SMITH, 30") << "JOHN"
+                                        << ""
+                                        << "SMITH" << 1996 << 8;
+        QTest::newRow("A A, born this year") << "A"
+                                             << ""
+                                             << "A" << 2026 << 2;
+        QTest::newRow("A B A, born this year") << "A"
+                                               << "B"
+                                               << "A" << 2026 << 4;
+        QTest::newRow("born after this year") << "JOHN"
+                                              << ""
+                                              << "SMITH" << 2030 << 0;
+    }
+    void nextShowsTheReckonedResult() {
+        QFETCH(QString, first);
+        QFETCH(QString, middle);
+        QFETCH(QString, last);
+        QFETCH(int, year);
+        QFETCH(int, number);
+        const QString yearText = QString::number(year);
+        const QDate today(2026, 6, 1);
+        QCOMPARE(Reckon(reinterpret_cast<const char16_t*>(first.utf16()),
+                        reinterpret_cast<const char16_t*>(middle.utf16()),
+                        reinterpret_cast<const char16_t*>(last.utf16()),
+                        reinterpret_cast<const char16_t*>(yearText.utf16()), today),
+                 number);
+
+        storeReminderDate(today);
+        Controller controller({[today] { return today; }, [] { return 0.5; }, m_dir.filePath("next.lock")});
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        enterNames(main, first, last, yearText);
+        child<QLineEdit>(main, "txtMiddleName")->setText(middle);
+        ResultWindow* result = clickNext(controller);
+        QVERIFY(result);
+        QVERIFY(!main->isVisible());
+        QVERIFY(result->isVisible());
+        QVERIFY(result->isWindow());
+        QVERIFY(!result->parentWidget());
+        QVERIFY(result->testAttribute(Qt::WA_DeleteOnClose));
+        auto* text = child<QPlainTextEdit>(result, "txtDisplay");
+        QCOMPARE(text->toPlainText(), ShownResultText(number));
+        QCOMPARE(text->document()->firstBlock().text(),
+                 QStringLiteral("Your Ririvoz Idazi Vividu is: ") + QString::number(number));
+        QCOMPARE(text->textCursor().position(), 0);
+        QVERIFY(!text->textCursor().hasSelection());
+    }
+
+    void nextReadsTheClockEachTime() {
+        // Left open over New Year: the second Next reckons with the new age.
+        QDate today(2024, 12, 31);
+        storeReminderDate(today);
+        Controller controller({[&today] { return today; }, [] { return 0.5; }, m_dir.filePath("clock.lock")});
+        QVERIFY(controller.start());
+        enterNames(controller.mainWindow(), QStringLiteral("JOHN"), QStringLiteral("SMITH"),
+                   QStringLiteral("1996"));
+        const EssenceNumber before = Reckon(u"JOHN", u"", u"SMITH", u"1996", QDate(2024, 12, 31));  // 3
+        const EssenceNumber after = Reckon(u"JOHN", u"", u"SMITH", u"1996", QDate(2025, 1, 1));     // 8
+        QVERIFY2(before != after, "the two ages must give two numbers for this test to mean anything");
+
+        ResultWindow* first = clickNext(controller);
+        QCOMPARE(child<QPlainTextEdit>(first, "txtDisplay")->document()->firstBlock().text(),
+                 QStringLiteral("Your Ririvoz Idazi Vividu is: %1").arg(before));
+        QTest::mouseClick(child<QPushButton>(first, "cmdback"), Qt::LeftButton);
+        today = QDate(2025, 1, 1);
+        ResultWindow* second = clickNext(controller);
+        QCOMPARE(child<QPlainTextEdit>(second, "txtDisplay")->document()->firstBlock().text(),
+                 QStringLiteral("Your Ririvoz Idazi Vividu is: %1").arg(after));
+    }
+
+    void backKeepsTheInputsAndNextShowsOnlyTheNewResult() {
+        Controller controller(options(m_dir.filePath("back.lock")));
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        enterNames(main, QStringLiteral("JOHN"), QStringLiteral("SMITH"), QStringLiteral("1996"));
+        child<QLineEdit>(main, "txtMiddleName")->setText(QStringLiteral("PAUL"));
+        child<QComboBox>(main, "cboMonth")->setCurrentIndex(4);
+        child<QComboBox>(main, "cboDate")->setCurrentIndex(20);
+        QPointer<ResultWindow> firstResult = clickNext(controller);
+        QVERIFY(firstResult);
+
+        firstResult->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(firstResult));
+        QTest::keyClick(firstResult, Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(!firstResult);
+        QCOMPARE(visibleWindows(), QWidgetList{main});
+        QCOMPARE(child<QLineEdit>(main, "txtFirstName")->text(), QStringLiteral("JOHN"));
+        QCOMPARE(child<QLineEdit>(main, "txtMiddleName")->text(), QStringLiteral("PAUL"));
+        QCOMPARE(child<QLineEdit>(main, "txtLastName")->text(), QStringLiteral("SMITH"));
+        QCOMPARE(child<QComboBox>(main, "cboYear")->currentText(), QStringLiteral("1996"));
+        QCOMPARE(child<QComboBox>(main, "cboMonth")->currentText(), QStringLiteral("May"));
+        QCOMPARE(child<QComboBox>(main, "cboDate")->currentText(), QStringLiteral("21"));
+
+        enterNames(main, QStringLiteral("ANNA"), QStringLiteral("LEE"), QStringLiteral("2024"));
+        child<QLineEdit>(main, "txtMiddleName")->clear();
+        child<QAction>(main, "mnuNext")->trigger();
+        ResultWindow* second = controller.resultWindow();
+        QVERIFY(second);
+        QCOMPARE(child<QPlainTextEdit>(second, "txtDisplay")->toPlainText(),
+                 ShownResultText(Reckon(u"ANNA", u"", u"LEE", u"2024", kToday)));
+    }
+
+    void backNeverShowsTheExitWindow_data() {
+        QTest::addColumn<bool>("exitWindowLoaded");
+        QTest::newRow("first Back") << false;
+        QTest::newRow("exit window already loaded") << true;
+    }
+    void backNeverShowsTheExitWindow() {
+        QFETCH(bool, exitWindowLoaded);
+        Controller controller(options(m_dir.filePath("flash.lock")));
+        QVERIFY(controller.start());
+        enterNames(controller.mainWindow(), QStringLiteral("ANN"), QStringLiteral("LEE"));
+        if (exitWindowLoaded) {
+            QTest::mouseClick(child<QPushButton>(clickNext(controller), "cmdback"), Qt::LeftButton);
+            QVERIFY(controller.exitWindow());
+        }
+        QPointer<ResultWindow> result = clickNext(controller);
+        std::unique_ptr<ShowCounter> shows;
+        if (controller.exitWindow()) {
+            shows = std::make_unique<ShowCounter>(controller.exitWindow());
+        }
+        // The exit window made during Back is watched from its birth on.
+        int showsOfANewExitWindow = 0;
+        QObject watcher;
+        qApp->installEventFilter(&watcher);
+        struct Filter : QObject {
+            int* count;
+            explicit Filter(int* c) : count(c) {}
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Show && qobject_cast<ExitWindow*>(o)) {
+                    ++*count;
+                }
+                return false;
+            }
+        } filter(&showsOfANewExitWindow);
+        qApp->installEventFilter(&filter);
+
+        QTest::mouseClick(child<QPushButton>(result, "cmdback"), Qt::LeftButton);
+        QTRY_VERIFY(!result);
+        qApp->removeEventFilter(&filter);
+
+        QCOMPARE(showsOfANewExitWindow, 0);
+        if (shows) {
+            QCOMPARE(shows->shows, 0);
+        }
+        // Afterwards as the closing steps leave it: loaded and hidden.
+        QVERIFY(controller.exitWindow());
+        QVERIFY(!controller.exitWindow()->isVisible());
+        QCOMPARE(visibleWindows(), QWidgetList{controller.mainWindow()});
+    }
+
+    // --- the ways out ---
+
+    void everyWayOutOfTheMainWindowShowsTheExitWindow_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close box") << "close box";
+        QTest::newRow("File, Exit") << "File, Exit";
+        QTest::newRow("Exit button") << "Exit button";
+    }
+    void everyWayOutOfTheMainWindowShowsTheExitWindow() {
+        QFETCH(QString, way);
+        Controller controller(options(m_dir.filePath("way.lock")));
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        if (way == "close box") {
+            QVERIFY(main->close());
+        } else if (way == "File, Exit") {
+            child<QAction>(main, "mnuExit")->trigger();
+        } else {
+            child<QPushButton>(main, "cmdExit")->click();
+        }
+        QVERIFY(controller.exitWindow());
+        QCOMPARE(visibleWindows(), QWidgetList{controller.exitWindow()});
+        QVERIFY(controller.exitWindow()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!controller.exitWindow()->isModal());
+        QVERIFY(!controller.ending());
+    }
+
+    void closingTheResultWindowLeavesTheMainWindowHidden() {
+        Controller controller(options(m_dir.filePath("close.lock")));
+        QVERIFY(controller.start());
+        enterNames(controller.mainWindow(), QStringLiteral("JOHN"), QStringLiteral("SMITH"));
+        QPointer<ResultWindow> result = clickNext(controller);
+        QVERIFY(result && result->close());
+        QTRY_VERIFY(!result);
+        QVERIFY(controller.exitWindow());
+        QCOMPARE(visibleWindows(), QWidgetList{controller.exitWindow()});
+        // A second close of a later result keeps the one exit window (its load ran once).
+        ExitWindow* exitWindow = controller.exitWindow();
+        controller.mainWindow()->show();
+        result = clickNext(controller);
+        QVERIFY(result->close());
+        QCOMPARE(controller.exitWindow(), exitWindow);
+    }
+
+    void closingTheMainWindowKeepsTheProgramRunningUntilExit() {
+        // The event loop runs as in the program, with Qt ending it when the last window closes.
+        QApplication::setQuitOnLastWindowClosed(true);
+        Controller controller(options(m_dir.filePath("loop.lock")));
+        QVERIFY(controller.start());
+        QPointer<MainWindow> mainWindow = controller.mainWindow();
+        bool exitShownAlone = false;
+        QTimer::singleShot(0, [&] { mainWindow->close(); });
+        QTimer::singleShot(300, [&] {
+            // The loop still runs, with the exit window as the only window on screen.
+            exitShownAlone =
+                controller.exitWindow() && visibleWindows() == QWidgetList{controller.exitWindow()};
+            if (controller.exitWindow()) {
+                QTest::mouseClick(child<QPushButton>(controller.exitWindow(), "cmdClose"), Qt::LeftButton);
+            }
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(5000);
+        const int code = QCoreApplication::exec();
+        QCOMPARE(code, 0);
+        QVERIFY(exitShownAlone);
+        QVERIFY(controller.ending());
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
+    }
+
+    void closingTheResultWindowShowsTheExitWindowAndBackDoesNot() {
+        QApplication::setQuitOnLastWindowClosed(true);
+        Controller controller(options(m_dir.filePath("result.lock")));
+        QVERIFY(controller.start());
+        enterNames(controller.mainWindow(), QStringLiteral("ANN"), QStringLiteral("LEE"));
+        QStringList steps;
+        QTimer::singleShot(0, [&] {
+            // Back: the main window again; the exit window loaded but not on screen.
+            QPointer<QWidget> result = clickNext(controller);
+            steps << visibleWindowNames();
+            QTest::mouseClick(child<QPushButton>(result, "cmdback"), Qt::LeftButton);
+            steps << visibleWindowNames() + (controller.exitWindow() ? " (exit window loaded)" : "");
+            // Closing the result window: the exit window alone.
+            result = clickNext(controller);
+            QTimer::singleShot(0, [&, result] {
+                result->close();
+                QTimer::singleShot(300, [&] {
+                    steps << visibleWindowNames();
+                    controller.exitWindow()->close();
+                });
+            });
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(steps, (QStringList{"frmEssenceNo", "frmMain (exit window loaded)", "frmNagScreen2"}));
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
+    }
+
+    void leavingTheExitWindowEndsTheProgram_data() {
+        QTest::addColumn<bool>("exitButton");
+        QTest::newRow("Exit button") << true;
+        QTest::newRow("close box") << false;
+    }
+    void leavingTheExitWindowEndsTheProgram() {
+        QFETCH(bool, exitButton);
+        Controller controller(options(m_dir.filePath("x.lock")));
+        QVERIFY(controller.start());
+        controller.mainWindow()->close();
+        ExitWindow* window = controller.exitWindow();
+        QVERIFY(window);
+        if (exitButton) {
+            QTest::mouseClick(child<QPushButton>(window, "cmdClose"), Qt::LeftButton);
+        } else {
+            window->close();
+        }
+        QVERIFY(controller.ending());
+        flushDeletes();
+        QVERIFY(!controller.exitWindow());
+        QVERIFY(!controller.mainWindow());
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
+    }
+
+    void endProgramLeavesNoWindow() {
+        MessageRecorder boxes;
+        Controller controller(options(m_dir.filePath("d.lock")));
+        QVERIFY(controller.start());
+        enterNames(controller.mainWindow(), QStringLiteral("ANN"), QStringLiteral("LEE"));
+        clickNext(controller);
+        QVERIFY(controller.resultWindow()->isVisible());
+
+        controller.endProgram();
+        QVERIFY(controller.ending());
+        // The closing result window brought up no exit window.
+        QVERIFY(visibleWindows().isEmpty());
+        QVERIFY(!controller.exitWindow());
+        // Called again, as a closing window does: nothing happens.
+        controller.endProgram();
+        QVERIFY(visibleWindows().isEmpty());
+        flushDeletes();
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
+        QVERIFY(!controller.mainWindow());
+        QVERIFY(!controller.resultWindow());
+        QVERIFY(boxes.requests.isEmpty());
+    }
+
+    // --- About ---
+
+    void aboutOpensModallyOverTheMainWindow() {
+        Controller controller(options(m_dir.filePath("about.lock")));
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            QWidget* about = QApplication::activeModalWidget();
+            if (!about) {
+                return;
+            }
+            seen = QStringLiteral("%1 over %2, %3")
+                       .arg(about->objectName(), about->parentWidget() ? about->parentWidget()->objectName() : "-",
+                            about->isModal() ? "modal" : "not modal");
+            about->close();  // its close box
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                w->close();
+            }
+        });
+        guard.start(5000);
+        child<QAction>(main, "mnuAbout")->trigger();  // returns once the About window has closed
+        QCOMPARE(seen, QStringLiteral("frmAbout over frmMain, modal"));
+        QVERIFY(!QApplication::activeModalWidget());
+        flushDeletes();
+        QCOMPARE(visibleWindows(), QWidgetList{main});
+        for (QWidget* w : QApplication::topLevelWidgets()) {  // deleted once closed
+            QVERIFY(w->objectName() != QLatin1String("frmAbout"));
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestController)
+#include "test_controller.moc"
