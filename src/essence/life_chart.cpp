@@ -38,6 +38,10 @@ public:
             total_ += value;
             ++letterCount_;
         }
+        // Later cycles begin at r = 1, which skips a first letter of value 1. When a single letter is left
+        // to rule there (a lone letter, or the second of two behind such a first), the last letter of one
+        // cycle is the first of the next and rules every year from its first on.
+        endlessLast_ = letterCount_ == 1 || (letterCount_ == 2 && letters_.front().value == 1);
     }
 
     // The letter ruling at `age`, with the stretch of ages this occurrence of it rules.
@@ -60,13 +64,12 @@ public:
         transit.position = letter.position;
         transit.character = letter.character;
         transit.value = letter.value;
-        if (letterCount_ == 1) {
-            // One counted letter rules every year: its stretch never ends within the reckoning's ages.
-            transit.firstAge = 0;
-            transit.lastAge = kMaxReckonedAge;
+        const std::int64_t end = letter.offset + letter.value;
+        if (endlessLast_ && end == total_) {
+            transit.firstAge = letter.offset;
+            transit.lastAge = kMaxReckonedAge;  // the stretch never ends; the reckoning's ages do
             return transit;
         }
-        const std::int64_t end = letter.offset + letter.value;
         // Later cycles begin at r = 1, so there the first letter rules one year less; the last letter also
         // rules at r = T, the year that closes its cycle.
         const std::int64_t firstR = (letter.offset == 0 && cycle > 0) ? 1 : letter.offset;
@@ -80,6 +83,7 @@ private:
     std::vector<CountedLetter> letters_;
     std::int64_t total_ = 0;
     std::int64_t letterCount_ = 0;
+    bool endlessLast_ = false;
 };
 
 }  // namespace

@@ -23,9 +23,10 @@ struct TransitLetter {
     // The letter's value, 0 with no letter; equals NameTransit(name, age) (0 for a blank middle name).
     std::int16_t value = 0;
     // First and last age of the stretch of years that this occurrence of the letter rules, which holds the
-    // row's age. It may reach beyond the chart's range of ages. A name with a single counted letter is ruled
-    // by it in every year, so its stretch is 0 to 32767, the reckoning's last age. Both equal the row's age
-    // when there is no letter.
+    // row's age. It may reach beyond the chart's range of ages. A letter that rules every year from some age
+    // on (a name's lone letter, or the second of two letters behind a first of value 1, which later cycles
+    // skip) has a stretch that never ends: its last age is 32767, the reckoning's last age. Both equal the
+    // row's age when there is no letter.
     std::int64_t firstAge = 0;
     std::int64_t lastAge = 0;
 
