@@ -1,5 +1,7 @@
 // Reckonings per second for names of 5, 50 and 5,000 characters at ages 0, 75 and 150. The cost must grow
-// with the length of the names and not with the age.
+// with the length of the names and not with the age. Life charts per second for three names of 20 letters
+// (target: at least 100,000 charts of 100 rows a second), and the time of one chart for names of a million
+// characters.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "essence/essence.h"
+#include "essence/life_chart.h"
 
 namespace {
 
@@ -58,10 +61,42 @@ void ComputeEssenceCycleNumber_Sparse(benchmark::State& state) {
     Reckon(state, SparseNameOfLength);
 }
 
+// Three names of 20 capitals each, every letter value among them.
+void ComputeLifeChart(benchmark::State& state) {
+    const std::u16string first = u"MARGARETHELENAJOSEPH";
+    const std::u16string middle = u"QUIXOTEVIBEKEWALDORF";
+    const std::u16string last = u"JOHNSTONSMYTHECRUZAB";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qx::ComputeLifeChart(first, middle, last, 1990, 0, 99));
+    }
+    state.SetItemsProcessed(state.iterations());  // one chart of 100 rows
+}
+
+// A million characters in each name: pasted text, one capital before digits (the letters' total is 1, so
+// every year wraps around the whole name), and capitals only. Ages 0..99 and the last 100 ages.
+void ComputeLifeChart_MillionCharacters(benchmark::State& state) {
+    constexpr std::size_t kLength = 1'000'000;
+    const std::u16string first = NameOfLength(kLength);
+    const std::u16string middle = u"A" + std::u16string(kLength - 1, u'7');
+    const std::u16string last(kLength, u'Q');
+    const auto firstAge = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qx::ComputeLifeChart(first, middle, last, 1950, firstAge, firstAge + 99));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(ComputeEssenceCycleNumber)->ArgNames({"chars", "age"})->ArgsProduct({{5, 50, 5000}, {0, 75, 150}});
 BENCHMARK(ComputeEssenceCycleNumber_Sparse)
     ->ArgNames({"chars", "age"})
     ->ArgsProduct({{5, 50, 5000}, {0, 75, 150}});
+
+BENCHMARK(ComputeLifeChart);
+BENCHMARK(ComputeLifeChart_MillionCharacters)
+    ->ArgName("firstAge")
+    ->Arg(0)
+    ->Arg(32668)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,12 +1,17 @@
 // The reckoning takes any three texts, any birth-year text and any year: the number is always 0 to 9,
-// every transit 0 to 9, and where it is cheap enough the transit matches the letter-by-letter passes.
+// every transit 0 to 9, and where it is cheap enough the transit matches the letter-by-letter passes. A short
+// life chart around the fuzzed age gives, year by year, the number and transits of the whole reckoning.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "essence/essence.h"
+#include "essence/life_chart.h"
 #include "fuzz_input.h"
 
 namespace {
@@ -54,6 +59,38 @@ void CheckTransit(std::u16string_view name, std::int16_t age) {
     }
 }
 
+// Five years around the age, each against the whole reckoning in the calendar year of that age (birth year
+// 0, so the year is the age itself).
+void CheckChartAround(const std::u16string& first, const std::u16string& middle, const std::u16string& last,
+                      std::int16_t age) {
+    const int firstAge = age - 2;
+    const int lastAge = age + 2;
+    const std::vector<qx::LifeChartRow> chart =
+        qx::ComputeLifeChart(first, middle, last, 0, firstAge, lastAge);
+    const int expectedRows =
+        std::min(lastAge, int{std::numeric_limits<std::int16_t>::max()}) - std::max(firstAge, 0) + 1;
+    Check(static_cast<int>(chart.size()) == std::max(expectedRows, 0), "life chart has the wrong rows");
+    const std::array<const std::u16string*, 3> names{&first, &middle, &last};
+    const bool middleBlank = qx::TrimBlanks(middle).empty();
+    for (const qx::LifeChartRow& row : chart) {
+        const auto rowAge = static_cast<std::int16_t>(row.age);
+        const std::chrono::year_month_day today{std::chrono::year{row.age}, std::chrono::January,
+                                                std::chrono::day{1}};
+        Check(row.number == qx::ComputeEssenceCycleNumber(first, middle, last, u"0", today),
+              "life chart number differs from the reckoning");
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            const qx::TransitLetter& letter = row.letters[n];
+            const std::int16_t transit = (n == 1 && middleBlank) ? 0 : qx::NameTransit(*names[n], rowAge);
+            Check(letter.value == transit, "life chart transit differs from NameTransit");
+            Check(letter.hasLetter() ? letter.position < names[n]->size() &&
+                                           (*names[n])[letter.position] == letter.character &&
+                                           letter.firstAge <= row.age && row.age <= letter.lastAge
+                                     : letter.value == 0,
+                  "life chart letter does not match its name");
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -78,5 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (const std::u16string* name : {&first, &middle, &last}) {
         CheckTransit(*name, age);
     }
+    CheckChartAround(first, middle, last, age);
     return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The life chart: the reckoning of every year of life in a range of ages, with the letters behind each number.
-// Pure: no Qt, no I/O, no clock.
+// The life chart: the reckoning of every year of life in a range of ages, with the letters behind each
+// number. Pure: no Qt, no I/O, no clock.
 
 #include <array>
 #include <cstddef>
@@ -23,8 +23,10 @@ struct TransitLetter {
     // The letter's value, 0 with no letter; equals NameTransit(name, age) (0 for a blank middle name).
     std::int16_t value = 0;
     // First and last age of the stretch of years that this occurrence of the letter rules, which holds the
-    // row's age. It may reach beyond the chart's range of ages. Both equal the row's age when there is no
-    // letter.
+    // row's age. It may reach beyond the chart's range of ages. A letter that rules every year from some age
+    // on (a name's lone letter, or the second of two letters behind a first of value 1, which later cycles
+    // skip) has a stretch that never ends: its last age is 32767, the reckoning's last age. Both equal the
+    // row's age when there is no letter.
     std::int64_t firstAge = 0;
     std::int64_t lastAge = 0;
 
@@ -48,11 +50,13 @@ struct LifeChartRow {
 inline constexpr int kLifeChartFirstAge = 0;
 inline constexpr int kLifeChartLastAge = 99;
 
-// One row per age from firstAge to lastAge (both included, ascending; none when lastAge < firstAge). Ages are
-// clamped to 0..32767, the reckoning's range of ages. Cost grows with the length of the names plus the number
-// of rows, never with their product.
+// One row per age from firstAge to lastAge (both included, ascending; none when lastAge < firstAge). Only the
+// ages within 0..32767, the reckoning's range of ages, and whose year (birth year + age) an int holds get a
+// row, so a range wholly outside them gives none. Cost grows with the length of the names plus the number of
+// rows, never with their product.
 std::vector<LifeChartRow> ComputeLifeChart(std::u16string_view firstName, std::u16string_view middleName,
                                            std::u16string_view lastName, int birthYear,
-                                           int firstAge = kLifeChartFirstAge, int lastAge = kLifeChartLastAge);
+                                           int firstAge = kLifeChartFirstAge,
+                                           int lastAge = kLifeChartLastAge);
 
 }  // namespace qx
