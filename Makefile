@@ -9,9 +9,15 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 PACKAGE_BUILD ?= build-package
 CMAKE_FLAGS ?=
+# CI (CI=true) builds with warnings as errors.
+ifneq ($(CI),)
+CMAKE_FLAGS += -DQX_WERROR=ON
+endif
+# Independent tests run side by side, one per core; the tests that drive a real display run alone.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PROGRAM := qx-ririvoz-idazi-vividu
 
-.PHONY: all setup configure build run test check-sanitized fuzz bench package package-check clean
+.PHONY: all setup configure build run test check-sanitized check-format fuzz bench package package-check clean
 
 all: build
 
@@ -36,7 +42,7 @@ run: build
 	$(BUILD)/src/$(PROGRAM)
 
 test: build
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory check-sanitized
 
 # Any report of either sanitizer ends the test process with an error, so the test fails.
@@ -52,7 +58,10 @@ $(ASAN_BUILD)/CMakeCache.txt:
 
 check-sanitized: setup $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD)
-	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure
+	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+check-format:
+	tools/check-format.sh
 
 # libFuzzer needs clang; only this target installs and uses it.
 FUZZ_BUILD ?= build-fuzz

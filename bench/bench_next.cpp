@@ -20,8 +20,8 @@
 #include <optional>
 #include <vector>
 
-#include "windows/common/message_box.h"
 #include "app/controller.h"
+#include "windows/common/message_box.h"
 #include "windows/main/main_window.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "build_config.h"
 #include "fuzz_input.h"
 #include "web/site_address.h"
-#include "build_config.h"
 
 namespace {
 

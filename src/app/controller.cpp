@@ -105,9 +105,9 @@ void Controller::showResult() {
     connect(m_result, &ResultWindow::closed, this, &Controller::showExitWindow);
     m_result->show();
     // Today is read now, not at start: a program left open over New Year reckons with the new age.
-    const EssenceNumber number =
-        ComputeEssenceCycleNumber(Utf16View(input.firstName), Utf16View(input.middleName),
-                                  Utf16View(input.lastName), Utf16View(input.birthYear), ToYearMonthDay(m_clock()));
+    const EssenceNumber number = ComputeEssenceCycleNumber(
+        Utf16View(input.firstName), Utf16View(input.middleName), Utf16View(input.lastName),
+        Utf16View(input.birthYear), ToYearMonthDay(m_clock()));
     m_result->ComposeResultText(number);
 }
 

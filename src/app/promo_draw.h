@@ -9,7 +9,8 @@ enum class FrontLabel { CoBrand, FullBrand, Unchanged };
 // counts as the nearest end of it). Gives 1 to 7.
 int PromoDrawNumber(double r);
 
-// 1, 3, 5 bring the co-brand label to the front, 2, 4, 6 the full-brand label; 7 leaves the stacking as it is.
+// 1, 3, 5 bring the co-brand label to the front, 2, 4, 6 the full-brand label; 7 leaves the stacking as it
+// is.
 FrontLabel FrontLabelFor(int n);
 
 }  // namespace qx

@@ -71,8 +71,8 @@ QString ShownResultText(EssenceNumber number) {
     return QString::fromStdString(ResultText(number)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-EssenceNumber Reckon(const char16_t* first, const char16_t* middle, const char16_t* last, const char16_t* year,
-                     QDate today) {
+EssenceNumber Reckon(const char16_t* first, const char16_t* middle, const char16_t* last,
+                     const char16_t* year, QDate today) {
     return ComputeEssenceCycleNumber(
         first, middle, last, year,
         std::chrono::year_month_day{std::chrono::year{today.year()},
@@ -673,7 +673,8 @@ private slots:
                 return;
             }
             seen = QStringLiteral("%1 over %2, %3")
-                       .arg(about->objectName(), about->parentWidget() ? about->parentWidget()->objectName() : "-",
+                       .arg(about->objectName(),
+                            about->parentWidget() ? about->parentWidget()->objectName() : "-",
                             about->isModal() ? "modal" : "not modal");
             about->close();  // its close box
         });

@@ -17,8 +17,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "windows/common/message_box.h"
 #include "app/controller.h"
+#include "windows/common/message_box.h"
 #include "windows/main/main_window.h"
 
 namespace qx::test {

@@ -10,8 +10,8 @@
 #include <functional>
 #include <utility>
 
-#include "windows/common/message_box.h"
 #include "web/site_address.h"
+#include "windows/common/message_box.h"
 
 namespace qx::test {
 

@@ -76,8 +76,7 @@ private slots:
         QFETCH(qx::SitePage, page);
         QFETCH(QByteArray, key);
         QCOMPARE(QByteArray(PageKey(page).data(), qsizetype(PageKey(page).size())), key);
-        QCOMPARE(B(SitePageUrl(page)),
-                 ProductAddress() + "ssd.php?page=" + key);
+        QCOMPARE(B(SitePageUrl(page)), ProductAddress() + "ssd.php?page=" + key);
     }
 
     void percentEncode_data() {

@@ -8,12 +8,12 @@
 #include <QList>
 #include <QObject>
 #include <QSettings>
-#include <QTemporaryDir>
-#include <memory>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 #include "support/recorders.h"
 #include "windows/common/clock.h"
@@ -21,8 +21,8 @@
 
 namespace qx::test {
 
-// A settings store of one test's own, in an INI file in `dir`; the update reminder's date is stored beforehand
-// (today, unless a test gives another), so that no question comes unless a test asks for one.
+// A settings store of one test's own, in an INI file in `dir`; the update reminder's date is stored
+// beforehand (today, unless a test gives another), so that no question comes unless a test asks for one.
 inline std::unique_ptr<QSettings> TestSettings(const QTemporaryDir& dir, QDate today,
                                                const QString& storedReminderDate = {}) {
     auto settings =

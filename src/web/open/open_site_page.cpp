@@ -12,6 +12,8 @@ void OpenAddress(const std::string& address) {
     QDesktopServices::openUrl(url);
 }
 
-void OpenSitePage(SitePage page) { OpenAddress(SitePageUrl(page)); }
+void OpenSitePage(SitePage page) {
+    OpenAddress(SitePageUrl(page));
+}
 
 }  // namespace qx

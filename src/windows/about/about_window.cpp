@@ -13,8 +13,7 @@ const QColor kLightBlue(124, 165, 231);
 const QString kVerdana = QStringLiteral("Verdana");
 }  // namespace
 
-AboutWindow::AboutWindow(QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::AboutWindow>()) {
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::AboutWindow>()) {
     m_ui->setupUi(this);
     setFixedSize(size());
     setWindowTitle(kWindowCaption);

@@ -58,7 +58,8 @@ QString ExitWindow::appeal(int index) {
     }
 }
 
-ExitWindow::ExitWindow(double draw, QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::ExitWindow>()) {
+ExitWindow::ExitWindow(double draw, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::ExitWindow>()) {
     m_ui->setupUi(this);
     setFixedSize(size());
 

@@ -3,8 +3,8 @@
 #include <QSettings>
 #include <QString>
 
-#include "windows/common/message_box.h"
 #include "web/open/open_site_page.h"
+#include "windows/common/message_box.h"
 
 namespace qx {
 

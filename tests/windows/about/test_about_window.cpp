@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "build_config.h"
-#include "windows/about/about_window.h"
 #include "resources/app_icon.h"
 #include "support/find_child.h"
 #include "support/recorders.h"
 #include "web/site_address.h"
+#include "windows/about/about_window.h"
 #include "windows/common/link_label.h"
 
 using namespace qx;
@@ -18,8 +18,8 @@ using namespace qx::test;
 
 namespace {
 
-// Opens the About window modally over a shown window, as the program does, runs `drive` inside its modal loop, and
-// returns once the window has closed. Fails the test if it has not closed within five seconds.
+// Opens the About window modally over a shown window, as the program does, runs `drive` inside its modal
+// loop, and returns once the window has closed. Fails the test if it has not closed within five seconds.
 void withAboutOpen(const std::function<void(QDialog&)>& drive) {
     QWidget owner;
     owner.show();
@@ -63,7 +63,8 @@ private slots:
         AboutWindow about;
         QCOMPARE(about.windowTitle(), QStringLiteral("QX Ririvoz Idazi Vividu v" QX_VERSION_TEXT));
         QCOMPARE(about.size(), QSize(455, 253));
-        QCOMPARE(child<QLabel>(about, "Label2")->text(), QStringLiteral("QX Ririvoz Idazi Vividu v" QX_VERSION_TEXT));
+        QCOMPARE(child<QLabel>(about, "Label2")->text(),
+                 QStringLiteral("QX Ririvoz Idazi Vividu v" QX_VERSION_TEXT));
         QCOMPARE(child<QLabel>(about, "Label1")->text(),
                  QStringLiteral(
                      "QX Ririvoz Idazi Vividu Software helps you get an idea about what may happen during "

@@ -11,13 +11,13 @@
 #include <QtTest>
 
 #include "build_config.h"
-#include "windows/exit/exit_window.h"
-#include "windows/common/qt_text.h"
-#include "windows/exit/refer_a_friend.h"
 #include "support/find_child.h"
 #include "support/recorders.h"
 #include "web/site_address.h"
 #include "windows/common/link_label.h"
+#include "windows/common/qt_text.h"
+#include "windows/exit/exit_window.h"
+#include "windows/exit/refer_a_friend.h"
 
 using namespace qx;
 using namespace qx::test;
