@@ -8,6 +8,7 @@
 #include "shell/refer_a_friend.h"
 #include "ui_exit_window.h"
 #include "web/open_site_page.h"
+#include "windows/common/single_clicks.h"
 #include "windows/common/window_look.h"
 
 namespace qx {
@@ -141,6 +142,7 @@ ExitWindow::ExitWindow(Program& program, QWidget* parent)
     connect(m_ui->cmdSubmit, &QPushButton::clicked, this, [this] { submit(); });
     connect(m_ui->lblGoToHome, &LinkLabel::activated, this,
             [] { OpenSitePage(SitePage::LunaveskSoftwares); });
+    CountDoubleClickOnce(m_ui->Check1);
     connect(m_ui->Check1, &QCheckBox::clicked, this, [this](bool checked) {
         // A link dressed as a check box: it never stays ticked, and each click opens the page once.
         if (checked) {

@@ -11,6 +11,7 @@
 #include "support/recorders.h"
 #include "web/site_address.h"
 #include "windows/common/link_label.h"
+#include "windows/window_test_support.h"
 
 using namespace qx;
 using namespace qx::test;
@@ -157,6 +158,8 @@ private slots:
             QCOMPARE(QApplication::activeModalWidget(), &about);
             QVERIFY(about.isVisible());
             QCOMPARE(urls.opened, QList<QByteArray>(2, url));
+            CheckDoubleClickOpensOnce(label, url);
+            QCOMPARE(QApplication::activeModalWidget(), &about);
             QTest::keyClick(&about, Qt::Key_Escape);
         });
     }

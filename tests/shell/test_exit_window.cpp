@@ -18,6 +18,7 @@
 #include "web/site_address.h"
 #include "windows/common/link_label.h"
 #include "windows/main/main_window.h"
+#include "windows/window_test_support.h"
 
 using namespace qx;
 using namespace qx::test;
@@ -453,6 +454,8 @@ private slots:
         QTest::keyClick(check, Qt::Key_Space);
         QVERIFY(!check->isChecked());
         QCOMPARE(urls.opened, QList<QByteArray>(3, PageUrl(SitePage::HomePage)));
+        CheckDoubleClickOpensOnce(check, PageUrl(SitePage::HomePage));
+        QVERIFY(!check->isChecked());
     }
 
     void softwaresLinkOpensItsPage() {
@@ -464,6 +467,7 @@ private slots:
         QTest::keyClick(link, Qt::Key_Return);
         QCOMPARE(urls.opened, QList<QByteArray>(2, PageUrl(SitePage::LunaveskSoftwares)));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        CheckDoubleClickOpensOnce(link, PageUrl(SitePage::LunaveskSoftwares));
     }
 
     void leavingEndsTheProgram_data() {
