@@ -97,8 +97,10 @@ bool Program::start() {
     RunIgnoringErrors([&] { lock = acquireInstanceLock(); });
     if (lock == InstanceLock::HeldByAnother) {
         RunIgnoringErrors([] {
+            // Above all windows: the first instance's exit window stays on top and would hide it.
             MessageBox::show(nullptr, QMessageBox::Information,
-                             QStringLiteral("Application is already running"));
+                             QStringLiteral("Application is already running"), QMessageBox::Ok,
+                             MessageOptions{.stayOnTop = true});
         });
         endProgram();
         return false;
