@@ -7,7 +7,7 @@ packages=(
     cmake g++ ninja-build make
     qt6-base-dev libxkbcommon-dev
     fonts-dejavu-core
-    xvfb xauth xdotool x11-utils libxcb1-dev
+    xvfb xauth xdotool x11-utils libxcb1-dev openbox
     desktop-file-utils appstream
     "$@"
 )

@@ -45,7 +45,8 @@ bool Controller::start() {
     // One instance per user. A second start says so above every window of the first one (its exit window
     // stays on top) and ends. When no lock can be made at all the program runs without the rule.
     if (m_instance.acquire() == SingleInstance::Result::HeldByAnother) {
-        MessageBox::show(nullptr, QMessageBox::Information, QStringLiteral("Application is already running"));
+        MessageBox::show(nullptr, QMessageBox::Information, QStringLiteral("Application is already running"),
+                         QMessageBox::Ok, MessageOptions{.stayOnTop = true});
         endProgram();
         return false;
     }

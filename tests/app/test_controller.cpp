@@ -323,6 +323,8 @@ private slots:
         QCOMPARE(boxes.requests[0].title, QStringLiteral("QX Ririvoz Idazi Vividu"));
         QCOMPARE(boxes.requests[0].icon, QMessageBox::Information);
         QCOMPARE(boxes.requests[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        // The first instance's exit window stays on top; the refusal must not hide beneath it.
+        QVERIFY(boxes.requests[0].stayOnTop);
         QVERIFY(second.ending());
         QVERIFY(!second.mainWindow());
         flushDeletes();
@@ -338,6 +340,29 @@ private slots:
             Controller third(options(lockPath));
             QVERIFY(third.start());
         }
+    }
+
+    // What a request asks for is what the box shown does.
+    void stayOnTopReachesTheBox_data() {
+        QTest::addColumn<bool>("stayOnTop");
+        QTest::newRow("ordinary box") << false;
+        QTest::newRow("box on top") << true;
+    }
+    void stayOnTopReachesTheBox() {
+        QFETCH(bool, stayOnTop);
+        MessageBox::clearHook();
+        Qt::WindowFlags shownFlags;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            shownFlags = box->windowFlags();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(MessageBox::show(nullptr, QMessageBox::Information,
+                                  QStringLiteral("Application is already running"), QMessageBox::Ok,
+                                  MessageOptions{.stayOnTop = stayOnTop}),
+                 QMessageBox::Ok);
+        QCOMPARE(bool(shownFlags & Qt::WindowStaysOnTopHint), stayOnTop);
     }
 
     void startsWhenNoLockCanBeMade() {

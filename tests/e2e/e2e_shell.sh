@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: one window at start, a refused second start, a menu link reaching the browser,
-# the exit window after closing the main window, a Refer A Friend submit, and Exit ending the process with 0.
+# the exit window after closing the main window, a Refer A Friend submit, a refused start whose message comes
+# up above the exit window (under openbox), and Exit ending the process with 0.
 # Usage: e2e_shell.sh PROGRAM WM_CLOSE SITE_SCHEME SITE_HOST PRODUCT_PATH VERSION
 # Set QX_E2E_SHOTS to a folder to keep screenshots of each stage.
 set -uo pipefail
@@ -124,7 +125,48 @@ refer="$site_scheme://$site_host/${product_path}ssd.php?page=qxlv-refer-a-friend
 sleep 0.2
 [ "$(cat "$work/opened")" = "$refer" ] || fail "refer address: $(cat "$work/opened") expected $refer"
 
-# 6. Exit ends the process with code 0 and leaves nothing behind.
+# 6. A second start while the exit window is up: its refusal comes up above the exit window, which stays on
+# top. Only a window manager keeps windows in layers, so openbox runs for this case alone.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm=$!
+track "$wm"
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 10000 wm_running || fail "openbox did not start"
+sleep 0.3
+"$program" >"$work/second-on-exit.log" 2>&1 &
+second=$!
+track "$second"
+wait_until 10000 has_windows "$second" "$box_title_re" 1 || fail "the start beside the exit window showed no message"
+box=$(windows "$second" "$box_title_re")
+# Client windows bottom to top; the refusal must come after the exit window.
+stacked_above() { # LOWER UPPER: both listed, UPPER later
+    local id n=0 lower=0 upper=0
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | cut -d'#' -f2 | tr -d ','); do
+        n=$((n + 1))
+        [ $((id)) -eq "$1" ] && lower=$n
+        [ $((id)) -eq "$2" ] && upper=$n
+    done
+    [ "$lower" -gt 0 ] && [ "$upper" -gt "$lower" ]
+}
+wait_until 3000 stacked_above "$exit_window" "$box" ||
+    fail "the refusal is not above the exit window; bottom to top: $(xprop -root _NET_CLIENT_LIST_STACKING), exit window $(printf 0x%x "$exit_window"), refusal $(printf 0x%x "$box")"
+echo "measured: refusal above the exit window; bottom to top: $(xprop -root _NET_CLIENT_LIST_STACKING | cut -d# -f2)"
+shot 6-second-start-on-exit
+xdotool windowfocus "$box"
+sleep 0.2
+xdotool key Return
+wait_until 5000 gone "$second" || fail "the start beside the exit window did not end after OK"
+rc=$(exit_code "$second")
+[ "$rc" -eq 0 ] || fail "the start beside the exit window ended with $rc"
+kill "$wm"
+wait "$wm" 2>/dev/null
+alive "$first" || fail "the first instance ended"
+# Leaving, openbox may have put the exit window somewhere else.
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$exit_window")"
+ex=$X ey=$Y
+
+# 7. Exit ends the process with code 0 and leaves nothing behind.
 rss_kb=$(awk '/VmHWM/ {print $2}' "/proc/$first/status")
 echo "measured: peak resident memory of the running program: $((rss_kb / 1024)) MiB"
 xdotool mousemove $((ex + 441)) $((ey + 196)) click 1

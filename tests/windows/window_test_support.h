@@ -77,8 +77,26 @@ inline void AddPromoLabelRows() {
     QTest::newRow("lblFullBrand") << "lblFullBrand" << int(SitePage::FullyBranded);
 }
 
-// The label, brought to the front, opens its page once per mouse click, Space, Return and the screen
-// reader's press action.
+// A double-click as a widget receives it from the window system: press, release, double-click, release.
+// (QTest::mouseDClick sends the double-click event alone.)
+inline void DoubleClick(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::mouseDClick(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton);
+}
+
+// A double-click on `link` opens its page once; two separate clicks open it twice.
+inline void CheckDoubleClickOpensOnce(QWidget* link, const QByteArray& url) {
+    UrlCatcher urls;
+    DoubleClick(link);
+    QCOMPARE(urls.opened, QList<QByteArray>{url});
+    QTest::mouseClick(link, Qt::LeftButton);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(urls.opened, QList<QByteArray>(3, url));
+}
+
+// The label, brought to the front, opens its page once per mouse click, double-click, Space, Return and the
+// screen reader's press action.
 inline void CheckPromoLabelOpensItsPage(QWidget* window, const QString& label, SitePage page) {
     const QByteArray url = PageUrl(page);
     UrlCatcher urls;
@@ -105,6 +123,8 @@ inline void CheckPromoLabelOpensItsPage(QWidget* window, const QString& label, S
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(urls.opened.size(), 4);
     QCOMPARE(urls.opened.last(), url);
+
+    CheckDoubleClickOpensOnce(seen, url);
 }
 
 }  // namespace qx::test

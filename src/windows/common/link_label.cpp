@@ -148,6 +148,17 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
 }
 
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The first click of a double-click has opened the page already; the second opens nothing. (Left to
+    // QWidget, the double-click would count as a fresh press.)
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = false;
+        event->accept();
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+
 void LinkLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!hasFocus()) {

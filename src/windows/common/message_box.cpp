@@ -12,13 +12,16 @@ MessageBox::Hook& hook() {
 }  // namespace
 
 QMessageBox::StandardButton MessageBox::show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                             QMessageBox::StandardButtons buttons) {
-    const MessageRequest request{parent, icon, kAppTitle, text, buttons};
+                                             QMessageBox::StandardButtons buttons, MessageOptions options) {
+    const MessageRequest request{parent, icon, kAppTitle, text, buttons, options.stayOnTop};
     if (hook()) {
         return hook()(request);
     }
     QMessageBox box(icon, request.title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    if (options.stayOnTop) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -14,12 +14,19 @@ namespace qx {
 inline const QString kAppTitle = QStringLiteral(QX_APP_TITLE);
 inline const QString kWindowCaption = QStringLiteral(QX_APP_TITLE " v" QX_VERSION_TEXT);
 
+struct MessageOptions {
+    // Above every other window, even those that stay on top themselves; for a box that no window of
+    // another program may hide.
+    bool stayOnTop = false;
+};
+
 struct MessageRequest {
     QWidget* parent = nullptr;
     QMessageBox::Icon icon = QMessageBox::Information;
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    bool stayOnTop = false;
 };
 
 class MessageBox {
@@ -28,7 +35,8 @@ public:
 
     // Shows a modal box titled with the application title and waits for the answer.
     static QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                            MessageOptions options = {});
 
     // While a hook is set, no box is shown: the hook sees the request and gives the answer.
     static void setHook(Hook hook);

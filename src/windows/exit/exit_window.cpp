@@ -10,6 +10,7 @@
 #include "windows/common/look.h"
 #include "windows/common/message_box.h"
 #include "windows/common/qt_text.h"
+#include "windows/common/single_clicks.h"
 #include "windows/exit/refer_a_friend.h"
 
 namespace qx {
@@ -143,6 +144,7 @@ ExitWindow::ExitWindow(double draw, QWidget* parent)
     connect(m_ui->cmdSubmit, &QPushButton::clicked, this, [this] { submit(); });
     connect(m_ui->lblGoToHome, &LinkLabel::activated, this,
             [] { OpenSitePage(SitePage::LunaveskSoftwares); });
+    CountDoubleClickOnce(m_ui->Check1);
     connect(m_ui->Check1, &QCheckBox::clicked, this, [this](bool checked) {
         // A link dressed as a check box: it never stays ticked, and each click opens the page once.
         if (checked) {

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QValidator>
 #include <algorithm>
 
 #include "essence/essence.h"
@@ -20,25 +19,6 @@ namespace qx {
 namespace {
 
 constexpr QSize kClientSize(427, 227);
-
-// a to z become A to Z however the text arrives (typed, pasted, dropped), so the same name always gives
-// the same number; every other character stays as entered.
-class UpperCaseLetters final : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int& /*pos*/) const override {
-        const auto lower = [](QChar c) { return c >= u'a' && c <= u'z'; };
-        if (std::any_of(input.cbegin(), input.cend(), lower)) {
-            for (QChar& c : input) {
-                if (lower(c)) {
-                    c = QChar(c.unicode() - (u'a' - u'A'));
-                }
-            }
-        }
-        return Acceptable;
-    }
-};
 
 bool HasCountedLetter(const QString& text) {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return LetterValue(c.unicode()) != 0; });
@@ -77,9 +57,6 @@ void MainWindow::setUpWindow() {
     setFixedSize(kClientSize.width(), kClientSize.height() + m_ui->menubar->sizeHint().height());
     CenterOnScreen(this);
 
-    for (QLineEdit* box : {m_ui->txtFirstName, m_ui->txtMiddleName, m_ui->txtLastName}) {
-        box->setValidator(new UpperCaseLetters(box));
-    }
     m_ui->txtFirstName->setFocus();
 
     SetUpPromoLabels(m_ui->Label61, m_ui->lblCobrand, m_ui->lblFullBrand);

@@ -12,6 +12,7 @@
 #include "web/site_address.h"
 #include "windows/about/about_window.h"
 #include "windows/common/link_label.h"
+#include "windows/window_test_support.h"
 
 using namespace qx;
 using namespace qx::test;
@@ -159,6 +160,8 @@ private slots:
             QCOMPARE(QApplication::activeModalWidget(), &about);
             QVERIFY(about.isVisible());
             QCOMPARE(urls.opened, QList<QByteArray>(2, url));
+            CheckDoubleClickOpensOnce(label, url);
+            QCOMPARE(QApplication::activeModalWidget(), &about);
             QTest::keyClick(&about, Qt::Key_Escape);
         });
     }

@@ -18,6 +18,7 @@
 #include "windows/common/qt_text.h"
 #include "windows/exit/exit_window.h"
 #include "windows/exit/refer_a_friend.h"
+#include "windows/window_test_support.h"
 
 using namespace qx;
 using namespace qx::test;
@@ -450,6 +451,8 @@ private slots:
         QTest::keyClick(check, Qt::Key_Space);
         QVERIFY(!check->isChecked());
         QCOMPARE(urls.opened, QList<QByteArray>(3, PageUrl(SitePage::HomePage)));
+        CheckDoubleClickOpensOnce(check, PageUrl(SitePage::HomePage));
+        QVERIFY(!check->isChecked());
     }
 
     void softwaresLinkOpensItsPage() {
@@ -461,6 +464,7 @@ private slots:
         QTest::keyClick(link, Qt::Key_Return);
         QCOMPARE(urls.opened, QList<QByteArray>(2, PageUrl(SitePage::LunaveskSoftwares)));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        CheckDoubleClickOpensOnce(link, PageUrl(SitePage::LunaveskSoftwares));
     }
 
     // Leaving the window ends the program (see the controller's tests); the window asks for it.
