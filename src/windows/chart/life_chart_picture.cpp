@@ -90,7 +90,8 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
         painter.fillRect(band, kBandShades[shade]);
         const QString number = QString::number(rows[i].number);
         painter.setFont(boldFont);
-        if (painter.fontMetrics().horizontalAdvance(number) + 2 * thin <= band.width()) {
+        // Half a digit of room on either side, so that the numbers of two narrow runs never read as one.
+        if (painter.fontMetrics().horizontalAdvance(number) * 2 <= band.width()) {
             painter.setPen(kLineColor);
             painter.drawText(QRectF(band.left(), layout.strip.top(), band.width(), layout.strip.height()),
                              Qt::AlignCenter, number);

@@ -100,13 +100,14 @@ LifeChartWindow::LifeChartWindow(const LifeChartInput& input, const QDate& today
     selectAge(m_presentAge);
     m_ui->table->setFocus();
 
-    // Sized from the text: the picture at its natural width, a dozen rows of the table.
+    // Sized from the text: the picture at its natural width; at least six rows of the table, and at first
+    // room for the whole explanation beside a dozen more.
     const QFontMetrics metrics(font());
     const int tableRows = m_ui->table->verticalHeader()->defaultSectionSize() * 6;
     m_ui->table->setMinimumHeight(m_ui->table->horizontalHeader()->sizeHint().height() + tableRows);
     m_ui->details->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('x')) * 30);
     resize(std::max(minimumSizeHint().width(), m_ui->picture->sizeHint().width() + 2 * metrics.height()),
-           minimumSizeHint().height() + tableRows);
+           minimumSizeHint().height() + 2 * tableRows);
 }
 
 LifeChartWindow::~LifeChartWindow() = default;
@@ -117,6 +118,7 @@ void LifeChartWindow::fillTable() {
     table->setHorizontalHeaderLabels(kColumnTitles);
     table->setRowCount(static_cast<int>(m_rows.size()));
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(table->font()).height() * 3 / 2);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->horizontalHeader()->setMinimumSectionSize(
         QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("Number")) +
