@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "essence/readings.h"
 
@@ -61,6 +62,17 @@ std::string LetterLetter(const TransitLetter& letter) {
     return letter.hasLetter() ? std::string(1, static_cast<char>(letter.character)) : std::string();
 }
 
+std::string JoinFields(const std::vector<std::string>& fields, char separator) {
+    std::string out;
+    for (const std::string& field : fields) {
+        if (!out.empty() || &field != &fields.front()) {
+            out += separator;
+        }
+        out += field;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string Utf8FromUtf16(std::u16string_view text) {
@@ -107,16 +119,20 @@ std::string LifeChartCsv(const LifeChartNames& names, std::span<const LifeChartR
     std::string out =
         "First name,Middle name,Last name,Year,Age,First letter,First value,Middle letter,Middle value,"
         "Last letter,Last value,Total,Number\r\n";
-    const std::string nameFields = CsvField(Utf8FromUtf16(names.first)) + "," +
-                                   CsvField(Utf8FromUtf16(names.middle)) + "," +
-                                   CsvField(Utf8FromUtf16(names.last));
+    const std::string nameFields =
+        JoinFields({CsvField(Utf8FromUtf16(names.first)), CsvField(Utf8FromUtf16(names.middle)),
+                    CsvField(Utf8FromUtf16(names.last))},
+                   ',');
     for (const LifeChartRow& row : rows) {
-        out += nameFields;
-        out += "," + Number(row.year) + "," + Number(row.age);
+        std::vector<std::string> fields{nameFields, Number(row.year), Number(row.age)};
         for (const TransitLetter& letter : row.letters) {
-            out += "," + LetterLetter(letter) + "," + Number(letter.value);
+            fields.push_back(LetterLetter(letter));
+            fields.push_back(Number(letter.value));
         }
-        out += "," + Number(row.total) + "," + Number(row.number) + "\r\n";
+        fields.push_back(Number(row.total));
+        fields.push_back(Number(row.number));
+        out += JoinFields(fields, ',');
+        out += "\r\n";
     }
     return out;
 }
@@ -124,11 +140,14 @@ std::string LifeChartCsv(const LifeChartNames& names, std::span<const LifeChartR
 std::string LifeChartTabText(std::span<const LifeChartRow> rows) {
     std::string out = "Year\tAge\tFirst\tMiddle\tLast\tTotal\tNumber\n";
     for (const LifeChartRow& row : rows) {
-        out += Number(row.year) + "\t" + Number(row.age);
+        std::vector<std::string> cells{Number(row.year), Number(row.age)};
         for (const TransitLetter& letter : row.letters) {
-            out += "\t" + TransitLetterText(letter);
+            cells.push_back(TransitLetterText(letter));
         }
-        out += "\t" + Number(row.total) + "\t" + Number(row.number) + "\n";
+        cells.push_back(Number(row.total));
+        cells.push_back(Number(row.number));
+        out += JoinFields(cells, '\t');
+        out += '\n';
     }
     return out;
 }
