@@ -170,8 +170,8 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
         if (row.age % kTickEvery != 0 && row.age != lastAge) {
             continue;
         }
-        if (row.age != lastAge && lastAge - row.age < kTickEvery / 2) {
-            continue;  // too close to the last year's label
+        if (row.age != lastAge && layout.x(lastAge) - layout.x(row.age) < labelWidth) {
+            continue;  // would run into the last year's label
         }
         const qreal x = layout.x(row.age) + layout.yearWidth / 2;
         painter.drawLine(QPointF(x, layout.plot.bottom()), QPointF(x, layout.plot.bottom() + pad / 2));
@@ -231,7 +231,9 @@ QSize LifeChartPicture::sizeHint() const {
 QSize LifeChartPicture::minimumSizeHint() const {
     const QFontMetrics metrics(font());
     const int years = m_rows.empty() ? kLifeChartLastAge + 1 : static_cast<int>(m_rows.size());
-    const int width = metrics.horizontalAdvance(QStringLiteral("Number00000")) + years * 3;
+    // Room for a year's label every ten years.
+    const int yearWidth = (metrics.horizontalAdvance(QStringLiteral("00000")) + kTickEvery - 1) / kTickEvery;
+    const int width = metrics.horizontalAdvance(QStringLiteral("Number00000")) + years * yearWidth;
     return {width, metrics.height() * 9};
 }
 

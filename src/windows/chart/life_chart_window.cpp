@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -123,6 +124,9 @@ void LifeChartWindow::fillTable() {
     table->horizontalHeader()->setMinimumSectionSize(
         QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("Number")) +
         QFontMetrics(table->font()).height());
+    // Every column readable without scrolling sideways.
+    table->setMinimumWidth(table->horizontalHeader()->minimumSectionSize() * table->columnCount() +
+                           table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth());
     const auto item = [](const QString& text) {
         auto* cell = new QTableWidgetItem(text);
         cell->setTextAlignment(Qt::AlignCenter);

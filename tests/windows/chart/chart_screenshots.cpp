@@ -1,7 +1,7 @@
 // Shows the life chart window of a sample person, saves a picture of it and its PDF, and ends.
 // Run on a real display (tools/chart-screenshots.sh starts a private one).
 //
-// Usage: chart_screenshots WINDOW.png CHART.pdf
+// Usage: chart_screenshots WINDOW.png CHART.pdf [smallest]   (smallest: the window at its minimum size)
 
 #include <QApplication>
 #include <QDate>
@@ -13,8 +13,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s WINDOW.png CHART.pdf\n", argv[0]);
+    const bool smallest = argc == 4 && qstrcmp(argv[3], "smallest") == 0;
+    if (argc != 3 && !smallest) {
+        std::fprintf(stderr, "usage: %s WINDOW.png CHART.pdf [smallest]\n", argv[0]);
         return 2;
     }
     const QString png = QString::fromLocal8Bit(argv[1]);
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
         {QStringLiteral("JOHN"), QStringLiteral("QUINCY"), QStringLiteral("PUBLIC"), 1986},
         QDate(2026, 6, 1));
     window->show();
+    if (smallest) {
+        window->resize(window->minimumSizeHint());
+    }
     int status = 1;
     // Long enough for the window to be mapped and painted on any display.
     QTimer::singleShot(500, window, [&] {
