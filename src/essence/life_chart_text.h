@@ -2,6 +2,7 @@
 // Texts made from a life chart: the CSV file, tab-separated rows for the clipboard, and the explanation of
 // one year. Names come as UTF-16 as typed; every text is UTF-8. Pure: no Qt, no I/O, no clock.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>

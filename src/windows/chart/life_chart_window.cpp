@@ -66,7 +66,9 @@ LifeChartWindow::LifeChartWindow(const LifeChartInput& input, const QDate& today
 
     m_rows = ComputeLifeChart(Utf16View(input.firstName), Utf16View(input.middleName),
                               Utf16View(input.lastName), input.birthYear);
-    m_presentAge = today.year() - input.birthYear;
+    // Any year of birth at all, even one no calendar would give, leaves the present age in range.
+    m_presentAge = static_cast<int>(
+        std::clamp<qint64>(qint64(today.year()) - input.birthYear, -1, kLifeChartLastAge + 1));
     m_ui->picture->setChart(m_rows, m_presentAge);
 
     // The house colours, with a darker blue for every other row and a navy selection.

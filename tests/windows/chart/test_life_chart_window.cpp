@@ -5,15 +5,19 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <optional>
 
@@ -156,24 +160,18 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<int>("birthYear");
         QTest::addColumn<int>("selected");
-        QTest::newRow("age 40") << "JOHN"
-                                << "QUINCY"
-                                << "PUBLIC" << 1986 << 40;
-        QTest::newRow("blank middle name, lower case") << "Ann"
-                                                       << "  "
-                                                       << "LEE-smith" << 1950 << 76;
-        QTest::newRow("born this year") << "ZOE"
-                                        << ""
-                                        << "KIM" << 2026 << 0;
-        QTest::newRow("age 99") << "MARY ANN"
-                                << "B"
-                                << "O'NEIL" << 1927 << 99;
-        QTest::newRow("born in a year to come: the first year") << "JOHN"
-                                                                << ""
-                                                                << "DOE" << 2031 << 0;
-        QTest::newRow("older than the chart: the last year") << "JOHN"
-                                                             << ""
-                                                             << "DOE" << 1900 << 99;
+        const auto row = [](const char* name, const LifeChartInput& input, int selected) {
+            QTest::newRow(name) << input.firstName << input.middleName << input.lastName << input.birthYear
+                                << selected;
+        };
+        row("age 40", {"JOHN", "QUINCY", "PUBLIC", 1986}, 40);
+        row("blank middle name, lower case", {"Ann", "  ", "LEE-smith", 1950}, 76);
+        row("born this year", {"ZOE", "", "KIM", 2026}, 0);
+        row("age 99", {"MARY ANN", "B", "O'NEIL", 1927}, 99);
+        row("born in a year to come: the first year", {"JOHN", "", "DOE", 2031}, 0);
+        row("older than the chart: the last year", {"JOHN", "", "DOE", 1900}, 99);
+        row("a year of birth no calendar gives, long ago", {"JOHN", "", "DOE", -2'000'000'000}, 99);
+        row("a year of birth no calendar gives, to come", {"JOHN", "", "DOE", 2'000'000'000}, 0);
     }
     void presentYearIsSelectedWithTheResultWindowsNumber() {
         QFETCH(QString, first);
@@ -326,10 +324,8 @@ private slots:
     void pdfReadsBackWithNamesAndEveryYear_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("paper");
-        QTest::newRow("United States: Letter") << "en_US"
-                                               << "letter";
-        QTest::newRow("Germany: A4") << "de_DE"
-                                     << "A4";
+        QTest::newRow("United States: Letter") << QStringLiteral("en_US") << QStringLiteral("letter");
+        QTest::newRow("Germany: A4") << QStringLiteral("de_DE") << QStringLiteral("A4");
     }
     void pdfReadsBackWithNamesAndEveryYear() {
         QFETCH(QString, locale);
@@ -382,17 +378,13 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("middle");
         QTest::addColumn<QString>("last");
-        QTest::newRow("plain") << "JOHN"
-                               << "QUINCY"
-                               << "PUBLIC";
-        QTest::newRow("commas and quotes") << "Smith, Jr"
-                                           << "\"Q\""
-                                           << "O\"\"NEIL,";
-        QTest::newRow("line breaks") << "A\r\nB"
-                                     << "\n"
-                                     << "C\rD";
-        QTest::newRow("blanks and letters beyond ASCII")
-            << "  ANN  " << QString() << QStringLiteral("M\u00dcLLER \u674e \U0001F600");
+        const auto row = [](const char* name, const QString& first, const QString& middle,
+                            const QString& last) { QTest::newRow(name) << first << middle << last; };
+        row("plain", "JOHN", "QUINCY", "PUBLIC");
+        row("commas and quotes", "Smith, Jr", "\"Q\"", "O\"\"NEIL,");
+        row("line breaks", "A\r\nB", "\n", "C\rD");
+        row("blanks and letters beyond ASCII", "  ANN  ", QString(),
+            QStringLiteral("M\u00dcLLER \u674e \U0001F600"));
     }
     void csvRoundTripsOddNames() {
         QFETCH(QString, first);
@@ -483,6 +475,60 @@ private slots:
         QFile file(existing);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
+    }
+
+    // The File menu asks for the path, adds the type's ending when the user gives none, and writes the file.
+    void menuSavesThroughTheFileDialog_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("PDF") << QStringLiteral("actionSavePdf") << QStringLiteral("chart.pdf")
+                             << QByteArray("%PDF-");
+        QTest::newRow("CSV") << QStringLiteral("actionSaveCsv") << QStringLiteral("chart.csv")
+                             << QByteArray("First name,Middle name,");
+    }
+    void menuSavesThroughTheFileDialog() {
+        QFETCH(QString, action);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, start);
+        open();
+        QTemporaryDir dir;
+        bool answered = false;
+        QTimer::singleShot(0, m_window, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog) {
+                dialog->selectFile(dir.filePath(QStringLiteral("chart")));
+                static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+                answered = true;
+            }
+        });
+        m_window->findChild<QAction*>(action)->trigger();
+        QVERIFY(answered);
+        QCOMPARE(Entries(dir.path()), QStringList{file});
+        QFile saved(dir.filePath(file));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith(start));
+    }
+
+    // Printing draws the same pages as the PDF: the preview holds the header, the picture and the whole
+    // table.
+    void printPreviewShowsEveryPage() {
+        open();
+        int pages = 0;
+        QTimer::singleShot(0, m_window, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (preview) {
+                if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
+                    pages = widget->pageCount();
+                }
+                preview->reject();
+            }
+        });
+        auto* action = m_window->findChild<QAction*>(QStringLiteral("actionPrintPreview"));
+        action->trigger();
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+        QCOMPARE(m_window->findChild<QAction*>(QStringLiteral("actionPrint"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+P")));
     }
 
     void closingDeletesTheWindowSilently_data() {
