@@ -103,8 +103,8 @@ LifeChartWindow::LifeChartWindow(const LifeChartInput& input, const QDate& today
     selectAge(m_presentAge);
     m_ui->table->setFocus();
 
-    // Sized from the text: the picture at its natural width; at least six rows of the table, and at first
-    // room for the whole explanation beside a dozen more.
+    // Sized from the text: the picture at its natural width; at least six rows of the table, and twelve at
+    // first, which leaves the explanation room beside them.
     const QFontMetrics metrics(font());
     const int tableRows = m_ui->table->verticalHeader()->defaultSectionSize() * 6;
     m_ui->table->setMinimumHeight(m_ui->table->horizontalHeader()->sizeHint().height() + tableRows);
