@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils libxcb1-dev openbox
     desktop-file-utils appstream
+    poppler-utils
     "$@"
 )
 

@@ -1,0 +1,151 @@
+#include "windows/chart/life_chart_document.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QRect>
+#include <array>
+
+#include "essence/life_chart_text.h"
+#include "windows/chart/life_chart_picture.h"
+
+namespace qx {
+
+namespace {
+
+constexpr std::array<const char*, 7> kColumnTitles = {"Year", "Age",   "First", "Middle",
+                                                      "Last", "Total", "Number"};
+// Share of the table's width per column.
+constexpr std::array<qreal, 7> kColumnShares = {0.16, 0.12, 0.15, 0.15, 0.15, 0.13, 0.14};
+
+const QColor kRuleColor(23, 58, 115);
+const QColor kStripeColor(236, 242, 252);
+
+QStringList Cells(const LifeChartRow& row) {
+    return {QString::number(row.year),
+            QString::number(row.age),
+            QString::fromStdString(TransitLetterText(row.letters[0])),
+            QString::fromStdString(TransitLetterText(row.letters[1])),
+            QString::fromStdString(TransitLetterText(row.letters[2])),
+            QString::number(row.total),
+            QString::number(row.number)};
+}
+
+void PaintRow(QPainter& painter, qreal left, qreal top, qreal width, qreal height, const QStringList& cells) {
+    for (int c = 0; c < cells.size(); ++c) {
+        const qreal columnWidth = width * kColumnShares[static_cast<std::size_t>(c)];
+        const QRectF cellRect(left, top, columnWidth, height);
+        const qsizetype space = cells[c].indexOf(QLatin1Char(' '));
+        if (space < 0) {
+            painter.drawText(cellRect, Qt::AlignCenter | Qt::TextSingleLine, cells[c]);
+        } else {
+            // A letter and its value, such as "N 5", apart by more than a space so that text taken from the
+            // page keeps them apart.
+            const qreal gap = painter.fontMetrics().horizontalAdvance(QLatin1Char('0')) / 2.0;
+            QRectF before = cellRect;
+            before.setRight(cellRect.center().x() - gap);
+            QRectF after = cellRect;
+            after.setLeft(cellRect.center().x() + gap);
+            painter.drawText(before, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                             cells[c].left(space));
+            painter.drawText(after, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                             cells[c].mid(space + 1));
+        }
+        left += columnWidth;
+    }
+}
+
+}  // namespace
+
+QPageSize::PageSizeId LocalePaperSize() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
+}
+
+void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::function<bool()>& newPage,
+                            const LifeChartDocument& document) {
+    const LifeChartInput& input = *document.input;
+    const std::vector<LifeChartRow>& rows = *document.rows;
+    painter.save();
+    painter.setPen(Qt::black);
+
+    QFont body = painter.font();
+    body.setPointSizeF(10);
+    QFont bold = body;
+    bold.setBold(true);
+    QFont title = bold;
+    title.setPointSizeF(16);
+
+    // Header: title, the names as typed (cut short when they do not fit the line) and the year of birth.
+    qreal y = page.top();
+    painter.setFont(title);
+    painter.drawText(QRectF(page.left(), y, page.width(), painter.fontMetrics().height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Life Chart"));
+    y += painter.fontMetrics().height() * 1.4;
+    painter.setFont(body);
+    const qreal line = painter.fontMetrics().height();
+    const QFontMetricsF metrics = painter.fontMetrics();
+    const qreal captionWidth = metrics.horizontalAdvance(QStringLiteral("Year of birth:  "));
+    const std::array<std::pair<QString, QString>, 4> header = {{
+        {QStringLiteral("First name:"), input.firstName},
+        {QStringLiteral("Middle name:"), input.middleName},
+        {QStringLiteral("Last name:"), input.lastName},
+        {QStringLiteral("Year of birth:"), QString::number(input.birthYear)},
+    }};
+    for (const auto& [caption, value] : header) {
+        painter.setFont(body);
+        painter.drawText(QRectF(page.left(), y, captionWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         caption);
+        painter.setFont(bold);
+        QString shown = value;
+        shown.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        shown = painter.fontMetrics().elidedText(shown, Qt::ElideRight, page.width() - captionWidth);
+        painter.drawText(QRectF(page.left() + captionWidth, y, page.width() - captionWidth, line),
+                         Qt::AlignLeft | Qt::AlignVCenter, shown);
+        y += line;
+    }
+    y += line;
+
+    // The picture, as wide as the page.
+    painter.setFont(body);
+    LifeChartDrawing drawing;
+    drawing.rows = &rows;
+    drawing.presentAge = document.presentAge;
+    const qreal pictureHeight = line * 16;
+    DrawLifeChart(painter, QRectF(page.left(), y, page.width(), pictureHeight), drawing);
+    y += pictureHeight + line;
+
+    // The table, its header repeated on every page.
+    const qreal rowHeight = line * 1.3;
+    const qreal width = page.width();
+    const auto paintTableHeader = [&] {
+        painter.setFont(bold);
+        QStringList titles;
+        for (const char* t : kColumnTitles) {
+            titles << QString::fromLatin1(t);
+        }
+        PaintRow(painter, page.left(), y, width, rowHeight, titles);
+        y += rowHeight;
+        painter.setPen(QPen(kRuleColor, std::max<qreal>(1, line / 14)));
+        painter.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
+        painter.setPen(Qt::black);
+        painter.setFont(body);
+    };
+    paintTableHeader();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (y + rowHeight > page.bottom()) {
+            if (!newPage()) {
+                break;
+            }
+            y = page.top();
+            paintTableHeader();
+        }
+        if (i % 2 == 1) {
+            painter.fillRect(QRectF(page.left(), y, width, rowHeight), kStripeColor);
+        }
+        PaintRow(painter, page.left(), y, width, rowHeight, Cells(rows[i]));
+        y += rowHeight;
+    }
+    painter.restore();
+}
+
+}  // namespace qx

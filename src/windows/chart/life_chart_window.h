@@ -1,0 +1,61 @@
+#pragma once
+// The whole life chart of one person: the names, a picture of every year's number, the table of the years
+// and the explanation of the selected year; saved as PDF or CSV, printed, or copied as text.
+
+#include <QDate>
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "essence/life_chart.h"
+#include "windows/chart/life_chart_document.h"
+
+namespace Ui {
+class LifeChartWindow;
+}
+
+class QPrinter;
+
+namespace qx {
+
+class LifeChartWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The chart of ages 0 to 99 for `input`; the year of `today` is the present year, selected at first.
+    LifeChartWindow(const LifeChartInput& input, const QDate& today, QWidget* parent = nullptr);
+    ~LifeChartWindow() override;
+
+    // Each writes the whole file or nothing: on failure a message names the file, an existing file stays as
+    // it was, and the answer is false.
+    bool savePdf(const QString& path);
+    bool saveCsv(const QString& path);
+
+    // The selected rows as tab-separated text with a header row, on the clipboard.
+    void copySelectedRows();
+
+    // Ages outside the chart select its nearest end.
+    void selectAge(int age);
+    int selectedAge() const;
+
+private:
+    void fillTable();
+    void showAge(int age);
+    void askAndSavePdf();
+    void askAndSaveCsv();
+    void print();
+    void printPreview();
+    void paintDocument(QPrinter* printer);
+    // The whole file or nothing; no content means it could not be made.
+    bool writeFile(const QString& path, const std::optional<QByteArray>& content);
+    std::optional<QByteArray> pdfBytes() const;
+    LifeChartDocument document() const;
+
+    std::unique_ptr<Ui::LifeChartWindow> m_ui;
+    LifeChartInput m_input;
+    std::vector<LifeChartRow> m_rows;
+    int m_presentAge = 0;
+};
+
+}  // namespace qx

@@ -1,0 +1,558 @@
+#include <sys/resource.h>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <optional>
+
+#include "essence/essence.h"
+#include "support/find_child.h"
+#include "windows/chart/life_chart_picture.h"
+#include "windows/chart/life_chart_window.h"
+#include "windows/common/qt_text.h"
+#include "windows/window_test_support.h"
+
+using namespace qx;
+using namespace qx::test;
+
+namespace {
+
+const QDate kToday(2026, 6, 1);
+const LifeChartInput kInput{QStringLiteral("JOHN"), QStringLiteral("QUINCY"), QStringLiteral("PUBLIC"), 1986};
+
+// A small RFC 4180 reader: records of fields, UTF-8. Anything the format does not allow (a line that does
+// not end in CR LF, a quote inside a bare field, text after a closing quote) gives no records at all.
+std::optional<QList<QStringList>> ReadCsv(const QByteArray& bytes) {
+    QList<QStringList> records;
+    QStringList record;
+    QByteArray field;
+    bool quoted = false;
+    const auto endField = [&] {
+        record << QString::fromUtf8(field);
+        field.clear();
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (quoted) {
+            if (c != '"') {
+                field += c;
+            } else if (i + 1 < bytes.size() && bytes[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else {
+                quoted = false;
+                if (i + 1 < bytes.size() && bytes[i + 1] != ',' && bytes[i + 1] != '\r') {
+                    return std::nullopt;
+                }
+            }
+        } else if (c == '"') {
+            if (!field.isEmpty()) {
+                return std::nullopt;
+            }
+            quoted = true;
+        } else if (c == ',') {
+            endField();
+        } else if (c == '\r') {
+            if (i + 1 >= bytes.size() || bytes[i + 1] != '\n') {
+                return std::nullopt;
+            }
+            ++i;
+            endField();
+            records << record;
+            record.clear();
+        } else if (c == '\n') {
+            return std::nullopt;
+        } else {
+            field += c;
+        }
+    }
+    if (quoted || !field.isEmpty() || !record.isEmpty()) {
+        return std::nullopt;  // the last line, too, ends in CR LF
+    }
+    return records;
+}
+
+// While it lives, no file of this process may grow beyond `bytes`: a longer write fails as on a full disk,
+// for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        const rlimit limit{bytes, m_old.rlim_max};
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    bool m_set = false;
+    void (*m_oldHandler)(int) = SIG_DFL;
+};
+
+QStringList Entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+class TestLifeChartWindow : public QObject {
+    Q_OBJECT
+
+private:
+    QPointer<LifeChartWindow> m_window;
+
+    LifeChartWindow* open(const LifeChartInput& input = kInput, const QDate& today = kToday) {
+        delete m_window;
+        m_window = new LifeChartWindow(input, today);
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window)) {
+            qFatal("the life chart window was not shown");
+        }
+        return m_window;
+    }
+    QTableWidget* table() const { return child<QTableWidget>(*m_window, "table"); }
+    LifeChartPicture* picture() const { return child<LifeChartPicture>(*m_window, "picture"); }
+    QPlainTextEdit* details() const { return child<QPlainTextEdit>(*m_window, "details"); }
+    QString cell(int row, int column) const { return table()->item(row, column)->text(); }
+
+    // The table's current row, the picture and the details all show `age`.
+    void checkSelected(int age) {
+        QCOMPARE(m_window->selectedAge(), age);
+        QCOMPARE(cell(table()->currentRow(), 1), QString::number(age));
+        QVERIFY(table()->selectionModel()->isRowSelected(table()->currentRow(), {}));
+        QCOMPARE(picture()->selectedAge(), age);
+        const QString heading =
+            QStringLiteral("Year %1, age %2\n").arg(cell(table()->currentRow(), 0)).arg(age);
+        QVERIFY2(details()->toPlainText().startsWith(heading), qPrintable(details()->toPlainText()));
+    }
+
+private slots:
+    void init() { UnexpectedMessages::expectNone(); }
+    void cleanup() {
+        delete m_window;
+        QCOMPARE(UnexpectedMessages::takeUnexpected(), 0);
+    }
+
+    void presentYearIsSelectedWithTheResultWindowsNumber_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("middle");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("birthYear");
+        QTest::addColumn<int>("selected");
+        const auto row = [](const char* name, const LifeChartInput& input, int selected) {
+            QTest::newRow(name) << input.firstName << input.middleName << input.lastName << input.birthYear
+                                << selected;
+        };
+        row("age 40", {"JOHN", "QUINCY", "PUBLIC", 1986}, 40);
+        row("blank middle name, lower case", {"Ann", "  ", "LEE-smith", 1950}, 76);
+        row("born this year", {"ZOE", "", "KIM", 2026}, 0);
+        row("age 99", {"MARY ANN", "B", "O'NEIL", 1927}, 99);
+        row("born in a year to come: the first year", {"JOHN", "", "DOE", 2031}, 0);
+        row("older than the chart: the last year", {"JOHN", "", "DOE", 1900}, 99);
+        row("a year of birth no calendar gives, long ago", {"JOHN", "", "DOE", -2'000'000'000}, 99);
+        row("a year of birth no calendar gives, to come", {"JOHN", "", "DOE", 2'000'000'000}, 0);
+    }
+    void presentYearIsSelectedWithTheResultWindowsNumber() {
+        QFETCH(QString, first);
+        QFETCH(QString, middle);
+        QFETCH(QString, last);
+        QFETCH(int, birthYear);
+        QFETCH(int, selected);
+        open({first, middle, last, birthYear});
+
+        QCOMPARE(table()->rowCount(), 100);
+        checkSelected(selected);
+        const int row = table()->currentRow();
+        QVERIFY(table()->viewport()->rect().contains(table()->visualItemRect(table()->item(row, 0))));
+        const int age = kToday.year() - birthYear;
+        if (age >= 0 && age <= 99) {
+            const QString birthYearText = QString::number(birthYear);
+            const EssenceNumber shown = ComputeEssenceCycleNumber(
+                Utf16View(first), Utf16View(middle), Utf16View(last), Utf16View(birthYearText),
+                std::chrono::year_month_day{std::chrono::year{kToday.year()}, std::chrono::month{6},
+                                            std::chrono::day{1}});
+            QCOMPARE(cell(row, 6), QString::number(shown));
+        }
+        // Every row's year is the birth year plus its age.
+        for (int r = 0; r < 100; ++r) {
+            QCOMPARE(cell(r, 1), QString::number(r));
+            QCOMPARE(cell(r, 0), QString::number(birthYear + r));
+        }
+    }
+
+    void detailsFollowTheTable() {
+        open();
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_Down);
+        checkSelected(41);
+        QTest::keyClick(table(), Qt::Key_Up);
+        QTest::keyClick(table(), Qt::Key_Up);
+        checkSelected(39);
+        QTest::keyClick(table(), Qt::Key_PageDown);
+        QVERIFY(m_window->selectedAge() > 39);
+        checkSelected(m_window->selectedAge());
+    }
+
+    void detailsFollowThePicture() {
+        open();
+        QTest::mouseClick(picture(), Qt::LeftButton, {}, picture()->ageColumn(10).center());
+        QVERIFY(picture()->hasFocus());
+        checkSelected(10);
+        QTest::mouseClick(picture(), Qt::LeftButton, {}, picture()->ageColumn(99).center());
+        checkSelected(99);
+        QTest::keyClick(picture(), Qt::Key_Right);  // stays on the last year
+        checkSelected(99);
+        QTest::keyClick(picture(), Qt::Key_Left);
+        QTest::keyClick(picture(), Qt::Key_Left);
+        checkSelected(97);
+        QTest::keyClick(picture(), Qt::Key_Home);
+        checkSelected(0);
+        QTest::keyClick(picture(), Qt::Key_Left);
+        checkSelected(0);
+        QTest::keyClick(picture(), Qt::Key_Right);
+        checkSelected(1);
+        QTest::keyClick(picture(), Qt::Key_End);
+        checkSelected(99);
+        m_window->selectAge(25);
+        checkSelected(25);
+    }
+
+    void tabReachesPictureTableAndDetails() {
+        open();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        picture()->setFocus();
+        QTRY_VERIFY(picture()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(table()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(details()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(picture()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(details()->hasFocus());
+    }
+
+    void accessibleNamesAndThePresentRun() {
+        open();
+        for (QWidget* w : {static_cast<QWidget*>(picture()), static_cast<QWidget*>(table()),
+                           static_cast<QWidget*>(details())}) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(iface);
+            QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+        }
+        const int row = table()->currentRow();
+        QRegularExpression run(
+            QStringLiteral("age (\\d+) in (\\d+), is (\\d), in a run from age (\\d+) to (\\d+)"));
+        const auto match = run.match(picture()->accessibleDescription());
+        QVERIFY2(match.hasMatch(), qPrintable(picture()->accessibleDescription()));
+        QCOMPARE(match.captured(1), QStringLiteral("40"));
+        QCOMPARE(match.captured(2), QStringLiteral("2026"));
+        QCOMPARE(match.captured(3), cell(row, 6));
+        // The run: the rows around the present one with the same number, and no more.
+        const int runFirst = match.captured(4).toInt();
+        const int runLast = match.captured(5).toInt();
+        QVERIFY(runFirst <= 40 && 40 <= runLast);
+        for (int age = runFirst; age <= runLast; ++age) {
+            QCOMPARE(cell(age, 6), cell(row, 6));
+        }
+        QVERIFY(runFirst == 0 || cell(runFirst - 1, 6) != cell(row, 6));
+        QVERIFY(runLast == 99 || cell(runLast + 1, 6) != cell(row, 6));
+    }
+
+    void resizesAndShowsEveryCaption() {
+        open();
+        const QSize initial = m_window->size();
+        m_window->resize(m_window->minimumSizeHint());
+        QTRY_COMPARE(m_window->size(), m_window->minimumSizeHint());
+        QCOMPARE(ClippedCaption(m_window), QString());
+        QVERIFY(picture()->width() >= picture()->minimumSizeHint().width());
+        const int smallTable = table()->height();
+        m_window->resize(initial + QSize(200, 300));
+        QTRY_VERIFY(table()->height() >= smallTable + 250);
+    }
+
+    void copyPutsTheSelectedRowsOnTheClipboard() {
+        open();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(table(), Qt::Key_Down, Qt::ShiftModifier);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+
+        QStringList expected{QStringLiteral("Year\tAge\tFirst\tMiddle\tLast\tTotal\tNumber")};
+        for (int row = 40; row <= 42; ++row) {
+            QStringList cells;
+            for (int c = 0; c < table()->columnCount(); ++c) {
+                cells << cell(row, c);
+            }
+            expected << cells.join(QLatin1Char('\t'));
+        }
+        QCOMPARE(QApplication::clipboard()->text(), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+
+        m_window->selectAge(7);
+        m_window->copySelectedRows();
+        QVERIFY(QApplication::clipboard()->text().endsWith(
+            QStringLiteral("\n%1\t7\t").arg(1986 + 7) + cell(7, 2) + "\t" + cell(7, 3) + "\t" + cell(7, 4) +
+            "\t" + cell(7, 5) + "\t" + cell(7, 6) + "\n"));
+        QCOMPARE(QApplication::clipboard()->text().count(QLatin1Char('\n')), 2);
+    }
+
+    void pdfReadsBackWithNamesAndEveryYear_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("paper");
+        QTest::newRow("United States: Letter") << QStringLiteral("en_US") << QStringLiteral("letter");
+        QTest::newRow("Germany: A4") << QStringLiteral("de_DE") << QStringLiteral("A4");
+    }
+    void pdfReadsBackWithNamesAndEveryYear() {
+        QFETCH(QString, locale);
+        QFETCH(QString, paper);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdftotext.isEmpty() || pdfinfo.isEmpty()) {
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read the PDF back");
+        }
+        open({QStringLiteral("Smith, \"Jo\""), QStringLiteral("ZO\u00cb"), QStringLiteral("O'NEIL"), 1990});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const bool saved = m_window->savePdf(path);
+        QLocale::setDefault(before);
+        QVERIFY(saved);
+
+        QProcess info;
+        info.start(pdfinfo, {path});
+        QVERIFY(info.waitForFinished(20000));
+        QVERIFY2(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("(%1)").arg(paper)),
+                 qPrintable(path));
+
+        QProcess process;
+        process.start(pdftotext, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                  path, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        if (qEnvironmentVariableIsSet("QX_SHOW_PDF_TEXT")) {
+            qInfo().noquote() << text;
+        }
+        for (const QString& shown : {QStringLiteral("Smith, \"Jo\""), QStringLiteral("ZO\u00cb"),
+                                     QStringLiteral("O'NEIL"), QStringLiteral("1990")}) {
+            QVERIFY2(text.contains(shown), qPrintable(shown));
+        }
+        for (int age = 0; age <= 99; ++age) {
+            QStringList cells;
+            for (int c = 0; c < table()->columnCount(); ++c) {
+                cells << QRegularExpression::escape(cell(age, c));
+            }
+            const QRegularExpression line(QStringLiteral("(^|\\n)\\s*") + cells.join(QStringLiteral("\\s+")) +
+                                          QStringLiteral("\\s*(\\n|$)"));
+            QVERIFY2(line.match(text).hasMatch(), qPrintable(QStringLiteral("no line for age %1").arg(age)));
+        }
+    }
+
+    void csvRoundTripsOddNames_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("middle");
+        QTest::addColumn<QString>("last");
+        const auto row = [](const char* name, const QString& first, const QString& middle,
+                            const QString& last) { QTest::newRow(name) << first << middle << last; };
+        row("plain", "JOHN", "QUINCY", "PUBLIC");
+        row("commas and quotes", "Smith, Jr", "\"Q\"", "O\"\"NEIL,");
+        row("line breaks", "A\r\nB", "\n", "C\rD");
+        row("blanks and letters beyond ASCII", "  ANN  ", QString(),
+            QStringLiteral("M\u00dcLLER \u674e \U0001F600"));
+    }
+    void csvRoundTripsOddNames() {
+        QFETCH(QString, first);
+        QFETCH(QString, middle);
+        QFETCH(QString, last);
+        open({first, middle, last, 1970});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.csv"));
+        QVERIFY(m_window->saveCsv(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto records = ReadCsv(file.readAll());
+        QVERIFY(records);
+        QCOMPARE(records->size(), 101);
+        QCOMPARE(records->first(),
+                 (QStringList{"First name", "Middle name", "Last name", "Year", "Age", "First letter",
+                              "First value", "Middle letter", "Middle value", "Last letter", "Last value",
+                              "Total", "Number"}));
+        for (int age = 0; age <= 99; ++age) {
+            const QStringList& record = records->at(age + 1);
+            QCOMPARE(record.size(), 13);
+            QCOMPARE(record.mid(0, 3), (QStringList{first, middle, last}));
+            QCOMPARE(record[3], cell(age, 0));
+            QCOMPARE(record[4], cell(age, 1));
+            for (int n = 0; n < 3; ++n) {
+                const QString shown = record[5 + 2 * n].isEmpty()
+                                          ? QStringLiteral("-")
+                                          : record[5 + 2 * n] + " " + record[6 + 2 * n];
+                QCOMPARE(shown, cell(age, 2 + n));
+            }
+            QCOMPARE(record[11], cell(age, 5));
+            QCOMPARE(record[12], cell(age, 6));
+        }
+    }
+
+    // Each failed write: false, one warning naming the file, nothing left behind, and whatever was there
+    // before unchanged.
+    void failedWritesLeaveEverythingAsItWas_data() {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("failure");
+        for (const bool pdf : {false, true}) {
+            const char* kind = pdf ? "PDF" : "CSV";
+            QTest::addRow("%s: the folder is a file", kind) << pdf << "parent is a file";
+            QTest::addRow("%s: the target is a folder", kind) << pdf << "target is a folder";
+            QTest::addRow("%s: the disk fills over an existing file", kind) << pdf << "file size limit";
+        }
+    }
+    void failedWritesLeaveEverythingAsItWas() {
+        QFETCH(bool, pdf);
+        QFETCH(QString, failure);
+        open();
+        QTemporaryDir dir;
+        const QByteArray before = "the file that was here before\n";
+        QString path = dir.filePath(QStringLiteral("chart"));
+        QString existing;
+        if (failure == "parent is a file") {
+            existing = dir.filePath(QStringLiteral("plain"));
+            path = existing + QStringLiteral("/chart");
+        } else if (failure == "target is a folder") {
+            QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("chart")));
+            existing = path + QStringLiteral("/inside");
+        } else {
+            existing = path;
+        }
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(before), before.size());
+        }
+        const QStringList entries = Entries(dir.path());
+
+        MessageRecorder messages;
+        bool saved = true;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (failure == "file size limit") {
+                limit.emplace(before.size() + 100);
+                QVERIFY(limit->isSet());
+            }
+            saved = pdf ? m_window->savePdf(path) : m_window->saveCsv(path);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(messages.requests.size(), 1);
+        QCOMPARE(messages.requests[0].icon, QMessageBox::Warning);
+        QVERIFY2(messages.requests[0].text.contains(QLatin1Char('"') + QDir::toNativeSeparators(path) + '"'),
+                 qPrintable(messages.requests[0].text));
+        QCOMPARE(Entries(dir.path()), entries);
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    // The File menu asks for the path, adds the type's ending when the user gives none, and writes the file.
+    void menuSavesThroughTheFileDialog_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("PDF") << QStringLiteral("actionSavePdf") << QStringLiteral("chart.pdf")
+                             << QByteArray("%PDF-");
+        QTest::newRow("CSV") << QStringLiteral("actionSaveCsv") << QStringLiteral("chart.csv")
+                             << QByteArray("First name,Middle name,");
+    }
+    void menuSavesThroughTheFileDialog() {
+        QFETCH(QString, action);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, start);
+        open();
+        QTemporaryDir dir;
+        bool answered = false;
+        QTimer::singleShot(0, m_window, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog) {
+                dialog->selectFile(dir.filePath(QStringLiteral("chart")));
+                static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+                answered = true;
+            }
+        });
+        m_window->findChild<QAction*>(action)->trigger();
+        QVERIFY(answered);
+        QCOMPARE(Entries(dir.path()), QStringList{file});
+        QFile saved(dir.filePath(file));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith(start));
+    }
+
+    // Printing draws the same pages as the PDF: the preview holds the header, the picture and the whole
+    // table.
+    void printPreviewShowsEveryPage() {
+        open();
+        int pages = 0;
+        QTimer::singleShot(0, m_window, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (preview) {
+                if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
+                    pages = widget->pageCount();
+                }
+                preview->reject();
+            }
+        });
+        auto* action = m_window->findChild<QAction*>(QStringLiteral("actionPrintPreview"));
+        action->trigger();
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+        QCOMPARE(m_window->findChild<QAction*>(QStringLiteral("actionPrint"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+P")));
+    }
+
+    void closingDeletesTheWindowSilently_data() {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("close()") << false;
+        QTest::newRow("File > Close") << true;
+    }
+    void closingDeletesTheWindowSilently() {
+        QFETCH(bool, byMenu);
+        MessageRecorder messages;
+        open();
+        QPointer<LifeChartWindow> window = m_window;
+        if (byMenu) {
+            auto* close = window->findChild<QAction*>(QStringLiteral("actionClose"));
+            QVERIFY(close);
+            QCOMPARE(close->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+            close->trigger();
+        } else {
+            QVERIFY(window->close());
+        }
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(messages.requests.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestLifeChartWindow)
+#include "test_life_chart_window.moc"
