@@ -8,6 +8,7 @@
 #include "app/promo_draw.h"
 #include "essence/essence.h"
 #include "windows/about/about_window.h"
+#include "windows/chart/life_chart_window.h"
 #include "windows/common/message_box.h"
 #include "windows/common/qt_text.h"
 #include "windows/exit/exit_window.h"
@@ -36,6 +37,9 @@ Controller::Controller(Options options)
       m_instance(std::move(options.instanceLockPath)) {}
 
 Controller::~Controller() {
+    for (const QPointer<LifeChartWindow>& chart : m_charts) {
+        delete chart.data();
+    }
     delete m_result.data();
     delete m_exit.data();
     delete m_main.data();
@@ -58,6 +62,7 @@ bool Controller::start() {
     m_main = new MainWindow(m_settings, m_clock);
     connect(m_main, &MainWindow::nextRequested, this, &Controller::showResult);
     connect(m_main, &MainWindow::aboutRequested, this, &Controller::showAbout);
+    connect(m_main, &MainWindow::lifeChartRequested, this, [this] { showLifeChart(m_main->input()); });
     connect(m_main, &MainWindow::closed, this, &Controller::showExitWindow);
     m_main->show();
     // One of the two promotional labels to the front, drawn.
@@ -86,6 +91,16 @@ ExitWindow* Controller::exitWindow() const {
     return m_exit;
 }
 
+QList<LifeChartWindow*> Controller::lifeChartWindows() const {
+    QList<LifeChartWindow*> open;
+    for (const QPointer<LifeChartWindow>& chart : m_charts) {
+        if (chart) {
+            open << chart.data();
+        }
+    }
+    return open;
+}
+
 double Controller::draw() {
     if (!m_draw) {
         m_draw = clockSeededDraw();
@@ -98,12 +113,14 @@ void Controller::showResult() {
         return;
     }
     const EssenceInput input = m_main->input();
+    m_resultInput = input;
     m_main->hide();
     // Only one result is ever on screen; a new one replaces it whole.
     delete m_result.data();
     m_result = new ResultWindow;
     connect(m_result, &ResultWindow::backRequested, this, &Controller::back);
     connect(m_result, &ResultWindow::closed, this, &Controller::showExitWindow);
+    connect(m_result, &ResultWindow::lifeChartRequested, this, [this] { showLifeChart(m_resultInput); });
     m_result->show();
     // Today is read now, not at start: a program left open over New Year reckons with the new age.
     const EssenceNumber number = ComputeEssenceCycleNumber(
@@ -152,13 +169,31 @@ void Controller::showAbout() {
     about->exec();
 }
 
+void Controller::showLifeChart(const EssenceInput& input) {
+    if (m_ending) {
+        return;
+    }
+    // The birth year comes from the checked list of years, so it is always a number.
+    const LifeChartInput chartInput{input.firstName, input.middleName, input.lastName,
+                                    input.birthYear.toInt()};
+    auto* chart = new LifeChartWindow(chartInput, m_clock());
+    m_charts.removeAll(nullptr);
+    m_charts << chart;
+    chart->show();
+    chart->raise();
+    chart->activateWindow();
+}
+
 void Controller::endProgram() {
     if (m_ending) {
         return;
     }
     m_ending = true;
     // This program's windows: another start in the same process (as in the tests) keeps its own.
-    const QList<QPointer<QWidget>> windows{m_result.data(), m_exit.data(), m_main.data()};
+    QList<QPointer<QWidget>> windows{m_result.data(), m_exit.data(), m_main.data()};
+    for (const QPointer<LifeChartWindow>& chart : m_charts) {
+        windows << chart.data();
+    }
     // Each window runs its own closing steps; a window closing from inside this call is left to finish.
     for (const QPointer<QWidget>& w : windows) {
         if (w) {

@@ -2,6 +2,7 @@
 // The program itself: starts it (single instance, the main window, the promotional draw), wires the windows'
 // signals to one another and ends it. The windows know nothing of it.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSettings>
@@ -19,6 +20,7 @@ namespace qx {
 
 class AboutWindow;
 class ExitWindow;
+class LifeChartWindow;
 class MainWindow;
 class ResultWindow;
 
@@ -53,6 +55,8 @@ public:
     MainWindow* mainWindow() const;
     ResultWindow* resultWindow() const;
     ExitWindow* exitWindow() const;
+    // The life chart windows open now, oldest first.
+    QList<LifeChartWindow*> lifeChartWindows() const;
 
 private:
     double draw();
@@ -63,6 +67,8 @@ private:
     // The exit window is made (its load steps run then, once) but not shown.
     ExitWindow* loadExitWindow();
     void showAbout();
+    // Opens a life chart window for the input; it lives until it is closed and leaves the others alone.
+    void showLifeChart(const EssenceInput& input);
 
     Clock m_clock;
     std::function<double()> m_draw;
@@ -71,6 +77,9 @@ private:
     QPointer<MainWindow> m_main;
     QPointer<ResultWindow> m_result;
     QPointer<ExitWindow> m_exit;
+    QList<QPointer<LifeChartWindow>> m_charts;
+    // The input behind the result on screen, for its Life Chart button.
+    EssenceInput m_resultInput;
     bool m_ending = false;
 };
 

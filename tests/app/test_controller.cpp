@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTextBlock>
@@ -21,6 +22,7 @@
 #include "app/promo_draw.h"
 #include "essence/result_text.h"
 #include "support/recorders.h"
+#include "windows/chart/life_chart_window.h"
 #include "windows/exit/exit_window.h"
 #include "windows/main/main_window.h"
 #include "windows/result/result_window.h"
@@ -534,6 +536,70 @@ private slots:
         QVERIFY(controller.exitWindow());
         QVERIFY(!controller.exitWindow()->isVisible());
         QCOMPARE(visibleWindows(), QWidgetList{controller.mainWindow()});
+    }
+
+    // --- the life chart ---
+
+    void lifeChartFromTheMainWindow() {
+        Controller controller(options(m_dir.filePath("chart.lock")));
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        enterNames(main, QStringLiteral("JOHN"), QStringLiteral("SMITH"), QStringLiteral("1996"));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(controller.lifeChartWindows().size(), 1);
+        LifeChartWindow* chart = controller.lifeChartWindows().front();
+        QVERIFY(chart->isVisible());
+        QCOMPARE(chart->selectedAge(), kToday.year() - 1996);
+        // The form stays on screen as it was, and nothing else came up.
+        QCOMPARE(visibleWindows().size(), 2);
+        QVERIFY(main->isVisible());
+        QVERIFY(!controller.resultWindow());
+    }
+
+    void lifeChartFromTheResultShowsTheSameNumber() {
+        Controller controller(options(m_dir.filePath("chart2.lock")));
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        enterNames(main, QStringLiteral("ANNA"), QStringLiteral("LEE"), QStringLiteral("1990"));
+        child<QLineEdit>(main, "txtMiddleName")->setText(QStringLiteral("MARIA"));
+        ResultWindow* result = clickNext(controller);
+        const QString shown = child<QPlainTextEdit>(result, "txtDisplay")->document()->firstBlock().text();
+        // The form changes behind the result: the chart is the result's.
+        child<QLineEdit>(main, "txtFirstName")->setText(QStringLiteral("ZED"));
+        QTest::mouseClick(child<QPushButton>(result, "cmdLifeChart"), Qt::LeftButton);
+        QCOMPARE(controller.lifeChartWindows().size(), 1);
+        QPointer<LifeChartWindow> chart = controller.lifeChartWindows().front();
+        QCOMPARE(child<QLabel>(chart, "lblFirstName")->text(), QStringLiteral("ANNA"));
+        QCOMPARE(child<QLabel>(chart, "lblMiddleName")->text(), QStringLiteral("MARIA"));
+        auto* table = child<QTableWidget>(chart, "table");
+        const int row = table->currentRow();
+        QCOMPARE(table->item(row, 1)->text(), QString::number(kToday.year() - 1990));  // age
+        QCOMPARE(QStringLiteral("Your Ririvoz Idazi Vividu is: ") +
+                     table->item(row, table->columnCount() - 1)->text(),
+                 shown);
+
+        // Closing the chart only closes it: the result stays, no exit window comes.
+        QVERIFY(chart->close());
+        QTRY_VERIFY(!chart);
+        QCOMPARE(visibleWindows(), QWidgetList{result});
+        QVERIFY(!controller.exitWindow());
+        QVERIFY(!controller.ending());
+    }
+
+    void endingClosesTheLifeCharts() {
+        Controller controller(options(m_dir.filePath("chart3.lock")));
+        QVERIFY(controller.start());
+        enterNames(controller.mainWindow(), QStringLiteral("ANN"), QStringLiteral("LEE"),
+                   QStringLiteral("2000"));
+        child<QAction>(controller.mainWindow(), "mnuLifeChart")->trigger();
+        child<QAction>(controller.mainWindow(), "mnuLifeChart")->trigger();
+        QCOMPARE(controller.lifeChartWindows().size(), 2);
+        controller.endProgram();
+        flushDeletes();
+        QVERIFY(controller.lifeChartWindows().isEmpty());
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
     }
 
     // --- the ways out ---

@@ -68,6 +68,11 @@ void MainWindow::setUpWindow() {
     };
     connect(m_ui->cmdNext, &QPushButton::clicked, this, next);
     connect(m_ui->mnuNext, &QAction::triggered, this, next);
+    connect(m_ui->mnuLifeChart, &QAction::triggered, this, [this] {
+        if (ValidateInput()) {
+            emit lifeChartRequested();
+        }
+    });
     connect(m_ui->cmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuOnline, &QAction::triggered, this, [] { OpenSitePage(SitePage::HelpWebPage); });

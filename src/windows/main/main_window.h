@@ -39,6 +39,8 @@ public:
 signals:
     // Next (button or File, Next) with input that passed the checks.
     void nextRequested();
+    // File, Life Chart with input that passed the checks.
+    void lifeChartRequested();
     // Help, About Software.
     void aboutRequested();
     // The window was closed (close box, File, Exit or the Exit button); it is hidden and stays loaded.

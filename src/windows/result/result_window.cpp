@@ -39,6 +39,7 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_ui(std::make_un
     connect(box, &QPlainTextEdit::textChanged, this, &ResultBox::withdrawCopies);
 
     connect(m_ui->cmdback, &QPushButton::clicked, this, &ResultWindow::backRequested);
+    connect(m_ui->cmdLifeChart, &QPushButton::clicked, this, &ResultWindow::lifeChartRequested);
     m_ui->cmdback->setFocus();
 }
 

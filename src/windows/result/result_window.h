@@ -29,6 +29,8 @@ public:
 
 signals:
     void backRequested();
+    // The life chart of the input behind this result.
+    void lifeChartRequested();
     // Closed by its close box (not by dismiss()).
     void closed();
 

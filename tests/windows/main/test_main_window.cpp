@@ -257,7 +257,9 @@ private slots:
             }
             return all;
         };
-        QCOMPARE(entries(child<QMenu>("nuFile")), (QStringList{"&Next=mnuNext", "E&xit=mnuExit"}));
+        QCOMPARE(entries(child<QMenu>("nuFile")),
+                 (QStringList{"&Next=mnuNext", "Life &Chart=mnuLifeChart", "E&xit=mnuExit"}));
+        QCOMPARE(action("mnuLifeChart")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(entries(child<QMenu>("mnuHelp")),
                  (QStringList{"&Online Help=mnuOnline", "&Visit Us Online=mnuVisit", "-=mnuFileSep1",
                               "&Check for Software Update=mnuUpdate", "-=mnuFileSep2",
@@ -604,6 +606,26 @@ private slots:
         // The window itself changes nothing: hiding it is the program's step.
         QVERIFY(m_window->isVisible());
         QVERIFY(inputs() == entered);
+    }
+
+    // File, Life Chart runs the same checks as Next, with the same messages, before it asks for the chart.
+    void lifeChartIsAskedForAfterTheChecks() {
+        QSignalSpy chart(m_window, &MainWindow::lifeChartRequested);
+        QSignalSpy next(m_window, &MainWindow::nextRequested);
+        enter({"", "", "SMITH", 0, 0, 90});
+        QTest::keyClick(m_window, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(m_messages->texts(), QStringList{"Please Enter Your First Name"});
+        QCOMPARE(m_window->focusWidget(), box("txtFirstName"));
+        enter({"JOHN", "", "SMITH", 1, 29, 90});  // 30 February
+        action("mnuLifeChart")->trigger();
+        QCOMPARE(m_messages->texts().last(), QStringLiteral("Please Enter Correct Date Or Month!"));
+        QCOMPARE(chart.count(), 0);
+        enter({"JOHN", "", "SMITH", 0, 0, 90});
+        QTest::keyClick(m_window, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(chart.count(), 1);
+        QCOMPARE(next.count(), 0);
+        QCOMPARE(m_messages->requests.size(), 2);
+        QVERIFY(m_window->isVisible());  // the form stays as it was
     }
 
     void enterDoesNotPressNext() {

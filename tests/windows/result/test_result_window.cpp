@@ -96,6 +96,12 @@ private slots:
         QCOMPARE(print->text(), QStringLiteral("&Print"));
         QVERIFY(!print->isVisible());
         QCOMPARE(m_window->findChild<QPushButton*>("cmdback")->text(), QStringLiteral("&Back"));
+        QCOMPARE(m_window->findChild<QPushButton*>("cmdback")->geometry(), QRect(350, 252, 73, 25));
+        // The life chart's button stands left of Back, in the row of buttons.
+        auto* chart = m_window->findChild<QPushButton*>("cmdLifeChart");
+        QCOMPARE(chart->text(), QStringLiteral("&Life Chart"));
+        QVERIFY(chart->isVisible());
+        QCOMPARE(chart->geometry(), QRect(272, 252, 73, 25));
 
         QCOMPARE(
             m_window->findChild<QLabel*>("Label61")->text(),
@@ -130,11 +136,13 @@ private slots:
     void focusStartsOnBackAndTabsThroughTheWindow() {
         QCOMPARE(QApplication::focusWidget(), m_window->findChild<QWidget*>("cmdback"));
         QStringList visited;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited, (QStringList{"cmdback", "Label61", "txtDisplay", "lblFullBrand", "cmdback"}));
+        // The life chart's button comes after the window's own controls.
+        QCOMPARE(visited, (QStringList{"cmdback", "Label61", "txtDisplay", "lblFullBrand", "cmdLifeChart",
+                                       "cmdback"}));
     }
 
     // --- the text ---
@@ -272,6 +280,14 @@ private slots:
         QTest::mouseClick(m_window->findChild<QPushButton*>("cmdback"), Qt::LeftButton);
         QTRY_COMPARE(back.count(), 2);  // the accelerator clicks after a short press
         QCOMPARE(closed.count(), 0);
+        QVERIFY(m_window->isVisible());
+    }
+
+    void lifeChartIsAskedFor() {
+        QSignalSpy chart(m_window, &ResultWindow::lifeChartRequested);
+        QTest::keyClick(m_window, Qt::Key_L, Qt::AltModifier);
+        QTest::mouseClick(m_window->findChild<QPushButton*>("cmdLifeChart"), Qt::LeftButton);
+        QTRY_COMPARE(chart.count(), 2);
         QVERIFY(m_window->isVisible());
     }
 
