@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     std::vector<double> pdfs;
     QTemporaryDir dir;
     for (int run = 0; run < runs; ++run) {
-        watch.arm(QStringLiteral("frmLifeChart"));
+        watch.arm(QStringLiteral("lifeChartWindow"));
         const Clock::time_point start = Clock::now();
         auto* window = new qx::LifeChartWindow(input, today);
         window->show();

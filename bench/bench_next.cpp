@@ -131,7 +131,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> ms;
     const int warmUp = 5;
     for (int round = 0; round < warmUp + rounds; ++round) {
-        watch.arm(QStringLiteral("frmEssenceNo"));
+        watch.arm(QStringLiteral("resultWindow"));
         const auto clicked = Clock::now();
         QTest::mouseClick(next, Qt::LeftButton);
         if (!WaitFor(watch)) {
@@ -141,13 +141,13 @@ int main(int argc, char* argv[]) {
         if (round >= warmUp) {
             ms.push_back(std::chrono::duration<double, std::milli>(watch.when() - clicked).count());
         }
-        QWidget* result = TopLevel(QStringLiteral("frmEssenceNo"));
+        QWidget* result = TopLevel(QStringLiteral("resultWindow"));
         auto* back = result != nullptr ? result->findChild<QPushButton*>(QStringLiteral("cmdback")) : nullptr;
         if (back == nullptr) {
             std::fputs("no result window with a Back button\n", stderr);
             return 1;
         }
-        watch.arm(QStringLiteral("frmMain"));
+        watch.arm(QStringLiteral("mainWindow"));
         QTest::mouseClick(back, Qt::LeftButton);
         if (!WaitFor(watch)) {
             std::fputs("the main window was not painted again\n", stderr);

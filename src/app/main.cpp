@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral(QX_EXECUTABLE_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(QX_VERSION_TEXT));
 #ifdef QX_FIRST_PAINT_PROBE
-    qx::InstallFirstPaintProbe(app, "frmMain");
+    qx::InstallFirstPaintProbe(app, "mainWindow");
 #endif
     QApplication::setWindowIcon(qx::WindowIcon());
     // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.

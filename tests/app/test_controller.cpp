@@ -218,7 +218,7 @@ private slots:
         self = &controller;
         QVERIFY(controller.start());
         QVERIFY(controller.mainWindow());
-        QCOMPARE(controller.mainWindow()->objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(controller.mainWindow()->objectName(), QStringLiteral("mainWindow"));
         QCOMPARE(visibleWindows(), QWidgetList{controller.mainWindow()});
         QCOMPARE(draws, 1);
         QVERIFY(mainShownWhenDrawn);
@@ -700,7 +700,7 @@ private slots:
         QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
         guard.start(5000);
         QCOMPARE(QCoreApplication::exec(), 0);
-        QCOMPARE(steps, (QStringList{"frmEssenceNo", "frmMain (exit window loaded)", "frmNagScreen2"}));
+        QCOMPARE(steps, (QStringList{"resultWindow", "mainWindow (exit window loaded)", "exitWindow"}));
         QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
     }
 
@@ -778,12 +778,12 @@ private slots:
         });
         guard.start(5000);
         child<QAction>(main, "mnuAbout")->trigger();  // returns once the About window has closed
-        QCOMPARE(seen, QStringLiteral("frmAbout over frmMain, modal"));
+        QCOMPARE(seen, QStringLiteral("aboutWindow over mainWindow, modal"));
         QVERIFY(!QApplication::activeModalWidget());
         flushDeletes();
         QCOMPARE(visibleWindows(), QWidgetList{main});
         for (QWidget* w : QApplication::topLevelWidgets()) {  // deleted once closed
-            QVERIFY(w->objectName() != QLatin1String("frmAbout"));
+            QVERIFY(w->objectName() != QLatin1String("aboutWindow"));
         }
     }
 

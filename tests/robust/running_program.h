@@ -143,7 +143,7 @@ public:
     // Next; answers the result window, or nullptr when the input was refused.
     QWidget* clickNext() {
         QTest::mouseClick(next, Qt::LeftButton);
-        return VisibleTopLevel(QStringLiteral("frmEssenceNo"));
+        return VisibleTopLevel(QStringLiteral("resultWindow"));
     }
 
     static bool clickBack(QWidget* resultWindow) {
@@ -162,7 +162,7 @@ public:
         c.topLevelWidgets = static_cast<int>(tops.size());
         for (QWidget* w : tops) {
             c.visibleTopLevelWidgets += w->isVisible() ? 1 : 0;
-            c.resultWindows += w->objectName() == QStringLiteral("frmEssenceNo") ? 1 : 0;
+            c.resultWindows += w->objectName() == QStringLiteral("resultWindow") ? 1 : 0;
             c.objects += 1 + static_cast<int>(w->findChildren<QObject*>().size());
         }
         c.widgets = static_cast<int>(QApplication::allWidgets().size());

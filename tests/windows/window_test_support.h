@@ -72,7 +72,7 @@ inline QString ClippedCaption(QWidget* root) {
 inline void AddPromoLabelRows() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("page");
-    QTest::newRow("Label61") << "Label61" << int(SitePage::HomePage);
+    QTest::newRow("forumBanner") << "forumBanner" << int(SitePage::HomePage);
     QTest::newRow("lblCobrand") << "lblCobrand" << int(SitePage::CoBrand);
     QTest::newRow("lblFullBrand") << "lblFullBrand" << int(SitePage::FullyBranded);
 }

@@ -17,10 +17,10 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), m_ui(std::make_uniq
     m_ui->setupUi(this);
     setFixedSize(size());
     setWindowTitle(kWindowCaption);
-    m_ui->Label2->setText(kWindowCaption);
+    m_ui->titleCaption->setText(kWindowCaption);
     const QIcon icon = AppIcon();
     setWindowIcon(icon);
-    m_ui->Picture1->setPixmap(icon.pixmap(m_ui->Picture1->size()));
+    m_ui->programPicture->setPixmap(icon.pixmap(m_ui->programPicture->size()));
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kLightBlue);
@@ -29,13 +29,13 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), m_ui(std::make_uniq
     setPalette(palette);
     setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
 
-    QPalette line = m_ui->Line1->palette();
+    QPalette line = m_ui->separatorLine->palette();
     line.setColor(QPalette::Window, Qt::white);
-    m_ui->Line1->setPalette(line);
+    m_ui->separatorLine->setPalette(line);
 
-    m_ui->Label2->setFont(LayoutFont(kVerdana, 9.75, true));
-    m_ui->Label1->setFont(LayoutFont(kVerdana, 8.25));
-    m_ui->Label3->setFont(LayoutFont(kVerdana, 8.25, true));
+    m_ui->titleCaption->setFont(LayoutFont(kVerdana, 9.75, true));
+    m_ui->aboutText->setFont(LayoutFont(kVerdana, 8.25));
+    m_ui->fullBrandText->setFont(LayoutFont(kVerdana, 8.25, true));
     m_ui->lblHomePage->setFont(LayoutFont(kVerdana, 8.25, false, true));
     m_ui->lblCoBrand->setFont(LayoutFont(kVerdana, 8.25, false, true));
 
@@ -44,8 +44,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), m_ui(std::make_uniq
     root.chop(1);
     m_ui->lblHomePage->setText(QStringLiteral("Click here to visit ") + root);
     // Both links are sized to their text; a long host name must not run off the window.
-    FitLabelToText(*m_ui->lblHomePage, m_ui->Label1->x(), width() - 4);
-    FitLabelToText(*m_ui->lblCoBrand, m_ui->Label1->x(), width() - 4);
+    FitLabelToText(*m_ui->lblHomePage, m_ui->aboutText->x(), width() - 4);
+    FitLabelToText(*m_ui->lblCoBrand, m_ui->aboutText->x(), width() - 4);
 
     // OK is both the default (Enter) and the cancel button (Escape closes a dialog through reject()).
     m_ui->cmdOK->setDefault(true);

@@ -1,5 +1,8 @@
 #pragma once
-// frmAbout: title, what the program does, two links to the maker's pages, OK.
+// Names in the form that once had numbers: programPicture (Picture1), titleCaption (Label2), aboutText
+// (Label1), fullBrandText (Label3), separatorLine (Line1).
+//
+// The About window: title, what the program does, two links to the maker's pages, OK.
 
 #include <QDialog>
 #include <memory>

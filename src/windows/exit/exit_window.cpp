@@ -66,16 +66,16 @@ ExitWindow::ExitWindow(double draw, QWidget* parent)
 
     // Load step 1: the caption.
     setWindowTitle(kWindowCaption);
-    m_ui->lblNagScreen2Caption->setText(kWindowCaption);
+    m_ui->titleCaption->setText(kWindowCaption);
 
     // Load step 2: the program icon.
     const QIcon icon = AppIcon();
     setWindowIcon(icon);
-    m_ui->picNagscreen2Icon->setPixmap(icon.pixmap(m_ui->picNagscreen2Icon->size()));
+    m_ui->programPicture->setPixmap(icon.pixmap(m_ui->programPicture->size()));
 
     // Load step 3: one of the appeals, drawn.
     m_appeal = std::clamp(static_cast<int>(draw * kAppealCount), 0, kAppealCount - 1);
-    m_ui->Label2->setText(appeal(m_appeal));
+    m_ui->appealText->setText(appeal(m_appeal));
 
     // Load step 4: above all other windows, without taking the focus from the window that has it.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -87,13 +87,15 @@ ExitWindow::ExitWindow(double draw, QWidget* parent)
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
     setFont(LayoutFont(kSans, 8.25));
-    m_ui->lblNagScreen2Caption->setFont(LayoutFont(kSans, 18));
-    m_ui->Label2->setFont(LayoutFont(kVerdana, 9.75, true));
-    m_ui->Check1->setFont(LayoutFont(kVerdana, 14.25));
-    setColors(*m_ui->Check1, kCheckText);
-    m_ui->Check1->setCursor(Qt::PointingHandCursor);
-    m_ui->Check1->setText(QStringLiteral("Click Here To Visit %1 Now").arg(QString::fromUtf8(SiteHost())));
-    for (QWidget* frame : {static_cast<QWidget*>(m_ui->Frame2), static_cast<QWidget*>(m_ui->Frame6)}) {
+    m_ui->titleCaption->setFont(LayoutFont(kSans, 18));
+    m_ui->appealText->setFont(LayoutFont(kVerdana, 9.75, true));
+    m_ui->visitSiteCheck->setFont(LayoutFont(kVerdana, 14.25));
+    setColors(*m_ui->visitSiteCheck, kCheckText);
+    m_ui->visitSiteCheck->setCursor(Qt::PointingHandCursor);
+    m_ui->visitSiteCheck->setText(
+        QStringLiteral("Click Here To Visit %1 Now").arg(QString::fromUtf8(SiteHost())));
+    for (QWidget* frame :
+         {static_cast<QWidget*>(m_ui->referFrame), static_cast<QWidget*>(m_ui->downloadFrame)}) {
         frame->setFont(LayoutFont(kVerdana, 9.75, true));
         setColors(*frame, Qt::white, kNavy);
     }
@@ -106,9 +108,9 @@ ExitWindow::ExitWindow(double draw, QWidget* parent)
         box->setFont(font());
     }
     m_ui->cmdSubmit->setFont(LayoutFont(kVerdana, 8.25, true));
-    m_ui->Label3->setFont(LayoutFont(kVerdana, 9));
-    setColors(*m_ui->Label3, Qt::white);
-    m_ui->Label3->setText(QStringLiteral(
+    m_ui->otherProgramsText->setFont(LayoutFont(kVerdana, 9));
+    setColors(*m_ui->otherProgramsText, Qt::white);
+    m_ui->otherProgramsText->setText(QStringLiteral(
         "If you have enjoyed this software you will surely be interested in our other Lunavesk Softwares. "
         "We make a whole range of programs on astrology, psychic reading, tarot, numerology and the occult. "
         "They are simple to use, fun and informative. Try them for yourself, and tell your friends and "
@@ -117,9 +119,9 @@ ExitWindow::ExitWindow(double draw, QWidget* parent)
     setColors(*m_ui->lblGoToHome, kYellow);
 
     // Sized-to-text captions must stay whole, whatever the host name and the fonts at hand.
-    FitLabelToText(*m_ui->lblNagScreen2Caption, m_ui->lblNagScreen2Caption->x(), m_ui->Frame6->x() - 4);
-    ShrinkFontToFit(*m_ui->Check1);
-    FitLabelToText(*m_ui->lblGoToHome, 2, m_ui->Frame6->width() - 2);
+    FitLabelToText(*m_ui->titleCaption, m_ui->titleCaption->x(), m_ui->downloadFrame->x() - 4);
+    ShrinkFontToFit(*m_ui->visitSiteCheck);
+    FitLabelToText(*m_ui->lblGoToHome, 2, m_ui->downloadFrame->width() - 2);
 
     // The placeholders. The message box, out of sight below its frame, starts with a line break after it.
     m_ui->txtName->setText(refer::kNamePlaceholder);
@@ -144,11 +146,11 @@ ExitWindow::ExitWindow(double draw, QWidget* parent)
     connect(m_ui->cmdSubmit, &QPushButton::clicked, this, [this] { submit(); });
     connect(m_ui->lblGoToHome, &LinkLabel::activated, this,
             [] { OpenSitePage(SitePage::LunaveskSoftwares); });
-    CountDoubleClickOnce(m_ui->Check1);
-    connect(m_ui->Check1, &QCheckBox::clicked, this, [this](bool checked) {
+    CountDoubleClickOnce(m_ui->visitSiteCheck);
+    connect(m_ui->visitSiteCheck, &QCheckBox::clicked, this, [this](bool checked) {
         // A link dressed as a check box: it never stays ticked, and each click opens the page once.
         if (checked) {
-            m_ui->Check1->setChecked(false);
+            m_ui->visitSiteCheck->setChecked(false);
             OpenSitePage(SitePage::HomePage);
         }
     });

@@ -1,5 +1,9 @@
 #pragma once
-// frmNagScreen2: shown when the working windows close. Appeals to visit the discussion board, carries the
+// Names in the form that once had numbers: programPicture (picNagscreen2Icon), titleCaption
+// (lblNagScreen2Caption), appealText (Label2), visitSiteCheck (Check1), referFrame (Frame2), downloadFrame
+// (Frame6) with otherProgramsText (Label3).
+//
+// The exit window, shown when the working windows close. Appeals to visit the discussion board, carries the
 // Refer A Friend form, and its Exit ends the program.
 
 #include <QWidget>
@@ -18,7 +22,7 @@ class ExitWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kAppealCount = 4;
-    // Appeal 0..3 for the caption of Label2.
+    // Appeal 0..3 for the caption of appealText.
     static QString appeal(int index);
 
     // Runs the load steps: caption, icon, the appeal for the draw (in [0, 1)), placeholders, kept on top

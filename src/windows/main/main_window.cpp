@@ -50,7 +50,7 @@ void MainWindow::setUpWindow() {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     UseClassicFontSize(m_ui->centralwidget);
     UseClassicFrames(this);
-    for (QLabel* label : {m_ui->Label1, m_ui->Label4, m_ui->Label5}) {
+    for (QLabel* label : {m_ui->firstNameCaption, m_ui->middleNameCaption, m_ui->lastNameCaption}) {
         label->adjustSize();  // these captions are sized to their text
     }
     m_ui->centralwidget->setFixedSize(kClientSize);
@@ -59,7 +59,7 @@ void MainWindow::setUpWindow() {
 
     m_ui->txtFirstName->setFocus();
 
-    SetUpPromoLabels(m_ui->Label61, m_ui->lblCobrand, m_ui->lblFullBrand);
+    SetUpPromoLabels(m_ui->forumBanner, m_ui->lblCobrand, m_ui->lblFullBrand);
 
     const auto next = [this] {
         if (ValidateInput()) {
@@ -79,7 +79,7 @@ void MainWindow::setUpWindow() {
     connect(m_ui->mnuVisit, &QAction::triggered, this, [] { OpenSitePage(SitePage::HomePage); });
     connect(m_ui->mnuUpdate, &QAction::triggered, this, [] { OpenSitePage(SitePage::DownloadWebPage); });
     connect(m_ui->mnuDonate, &QAction::triggered, this, [] { OpenSitePage(SitePage::Donate); });
-    connect(m_ui->mkmoney, &QAction::triggered, this, [] { OpenSitePage(SitePage::FullyBranded); });
+    connect(m_ui->mnuMakeMoney, &QAction::triggered, this, [] { OpenSitePage(SitePage::FullyBranded); });
     connect(m_ui->mnuAbout, &QAction::triggered, this, &MainWindow::aboutRequested);
 }
 

@@ -15,6 +15,10 @@ class QSettings;
 
 namespace qx {
 
+// Names in the form that once had numbers: forumBanner (Label61) in bannerFrame (Frame2), the captions
+// firstNameCaption, middleNameCaption, lastNameCaption (Label1, Label4, Label5), offerFrame (Frame5) holding
+// the two overlapping offers lblCobrand and lblFullBrand; mnuFile (nuFile), mnuMakeMoney (mkmoney).
+//
 // The form for the three names and the date of birth, with the File and Help menus. Its load steps (the
 // update reminder, the date lists) run when it is built; what follows a checked Next, a close or Help, About
 // is the program's to decide, told through the signals.

@@ -27,7 +27,7 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_ui(std::make_un
     setFixedSize(kClientSize);
     CenterOnScreen(this);
 
-    SetUpPromoLabels(m_ui->Label61, m_ui->lblCobrand, m_ui->lblFullBrand);
+    SetUpPromoLabels(m_ui->forumBanner, m_ui->lblCobrand, m_ui->lblFullBrand);
 
     // Selectable and scrollable from the keyboard too, but never changed.
     ResultBox* box = m_ui->txtDisplay;

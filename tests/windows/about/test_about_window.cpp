@@ -28,7 +28,7 @@ void withAboutOpen(const std::function<void(QDialog&)>& drive) {
     QTimer::singleShot(0, [&] {
         auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         QVERIFY(about);
-        QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
+        QCOMPARE(about->objectName(), QStringLiteral("aboutWindow"));
         QCOMPARE(about->parentWidget(), &owner);
         QVERIFY(QTest::qWaitForWindowActive(about));
         driven = true;
@@ -64,16 +64,16 @@ private slots:
         AboutWindow about;
         QCOMPARE(about.windowTitle(), QStringLiteral("QX Ririvoz Idazi Vividu v" QX_VERSION_TEXT));
         QCOMPARE(about.size(), QSize(455, 253));
-        QCOMPARE(child<QLabel>(about, "Label2")->text(),
+        QCOMPARE(child<QLabel>(about, "titleCaption")->text(),
                  QStringLiteral("QX Ririvoz Idazi Vividu v" QX_VERSION_TEXT));
-        QCOMPARE(child<QLabel>(about, "Label1")->text(),
+        QCOMPARE(child<QLabel>(about, "aboutText")->text(),
                  QStringLiteral(
                      "QX Ririvoz Idazi Vividu Software helps you get an idea about what may happen during "
                      "the different periods of your lifespan. Each letter of your name represents a "
                      "digit.By adding the digits of all the letters of your name you can get your essence "
                      "number. Different essence numbers have different characteristics. Thus this "
                      "software forebodes the possible happenings of your future."));
-        QCOMPARE(child<QLabel>(about, "Label3")->text(),
+        QCOMPARE(child<QLabel>(about, "fullBrandText")->text(),
                  QStringLiteral(
                      "Home Business Opportunity. Start your own Internet business and make money online. "
                      "Get this software fully branded for your website."));
@@ -83,10 +83,10 @@ private slots:
         QCOMPARE(child<QPushButton>(about, "cmdOK")->text(), QStringLiteral("OK"));
         QVERIFY(child<QPushButton>(about, "cmdOK")->isDefault());
         // The program icon fills its picture.
-        auto* picture = child<QLabel>(about, "Picture1");
+        auto* picture = child<QLabel>(about, "programPicture");
         QVERIFY(!picture->pixmap().isNull());
         QCOMPARE(picture->pixmap().toImage(), AppIcon().pixmap(picture->size()).toImage());
-        auto* line = child<QWidget>(about, "Line1");
+        auto* line = child<QWidget>(about, "separatorLine");
         QCOMPARE(line->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(line->width(), about.width());
         QCOMPARE(line->height(), 2);

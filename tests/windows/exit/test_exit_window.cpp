@@ -60,17 +60,17 @@ private slots:
     void loadSteps() {
         ShownExitWindow shown;
         ExitWindow& w = shown.window;
-        QCOMPARE(w.objectName(), QStringLiteral("frmNagScreen2"));
+        QCOMPARE(w.objectName(), QStringLiteral("exitWindow"));
         QCOMPARE(w.windowTitle(), QStringLiteral("QX Ririvoz Idazi Vividu v" QX_VERSION_TEXT));
-        QCOMPARE(child<QLabel>(w, "lblNagScreen2Caption")->text(),
+        QCOMPARE(child<QLabel>(w, "titleCaption")->text(),
                  QStringLiteral("QX Ririvoz Idazi Vividu v" QX_VERSION_TEXT));
         QCOMPARE(w.size(), QSize(741, 315));
         QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(w.testAttribute(Qt::WA_ShowWithoutActivating));
-        QCOMPARE(child<QCheckBox>(w, "Check1")->text(),
+        QCOMPARE(child<QCheckBox>(w, "visitSiteCheck")->text(),
                  QStringLiteral("Click Here To Visit %1 Now").arg(kHost));
-        QVERIFY(!child<QCheckBox>(w, "Check1")->isChecked());
-        QVERIFY(child<QLabel>(w, "Label3")
+        QVERIFY(!child<QCheckBox>(w, "visitSiteCheck")->isChecked());
+        QVERIFY(child<QLabel>(w, "otherProgramsText")
                     ->text()
                     .startsWith(QStringLiteral("If you have enjoyed this software you will surely be "
                                                "interested in our other Lunavesk Softwares. ")));
@@ -78,12 +78,13 @@ private slots:
                  QStringLiteral("Click Here To Visit Lunavesk Softwares"));
         QCOMPARE(child<QPushButton>(w, "cmdClose")->text(), QStringLiteral("E&xit"));
         QCOMPARE(child<QPushButton>(w, "cmdSubmit")->text(), QStringLiteral("Refer A Friend &Now"));
-        QCOMPARE(child<QGroupBox>(w, "Frame2")->title(), QStringLiteral("Refer A Friend"));
-        QCOMPARE(child<QGroupBox>(w, "Frame6")->title(), QStringLiteral("Download Lunavesk Softwares"));
+        QCOMPARE(child<QGroupBox>(w, "referFrame")->title(), QStringLiteral("Refer A Friend"));
+        QCOMPARE(child<QGroupBox>(w, "downloadFrame")->title(),
+                 QStringLiteral("Download Lunavesk Softwares"));
         // Exit holds the focus when the window opens.
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "cmdClose"));
         // The program icon fills its picture: a light blue corner cell and the gold middle one.
-        const QImage icon = child<QLabel>(w, "picNagscreen2Icon")->pixmap().toImage();
+        const QImage icon = child<QLabel>(w, "programPicture")->pixmap().toImage();
         QCOMPARE(icon.size(), QSize(36, 36));
         const QColor middle = icon.pixelColor(14, 14);
         QVERIFY2(middle.alpha() == 255 && middle.red() > 200 && middle.blue() < 120,
@@ -109,7 +110,7 @@ private slots:
         QFETCH(int, appeal);
         ExitWindow window(draw);
         QCOMPARE(window.appealIndex(), appeal);
-        QCOMPARE(child<QLabel>(window, "Label2")->text(), ExitWindow::appeal(appeal));
+        QCOMPARE(child<QLabel>(window, "appealText")->text(), ExitWindow::appeal(appeal));
     }
 
     void appealsAreFourDistinctTexts() {
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(shown.message()->accessibleName(), QStringLiteral("Your Message"));
         QCOMPARE(shown.message()->toPlainText(), QStringLiteral("Your Message\n"));
         // Out of sight below its frame, yet the keyboard reaches it.
-        QWidget* frame = child<QWidget>(shown.window, "Frame2");
+        QWidget* frame = child<QWidget>(shown.window, "referFrame");
         QVERIFY(!frame->rect().intersects(shown.message()->geometry()));
         QVERIFY(shown.message()->isVisible());
         QVERIFY(shown.message()->focusPolicy() & Qt::TabFocus);
@@ -140,8 +141,9 @@ private slots:
 
     void tabOrder() {
         ShownExitWindow shown;
-        const QStringList expected{"Check1",        "txtName",    "cmdSubmit",   "txtEmail", "txtFriendEmail",
-                                   "txtFriendName", "txtMessage", "lblGoToHome", "cmdClose"};
+        const QStringList expected{"visitSiteCheck", "txtName",        "cmdSubmit",
+                                   "txtEmail",       "txtFriendEmail", "txtFriendName",
+                                   "txtMessage",     "lblGoToHome",    "cmdClose"};
         QStringList order;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -441,7 +443,7 @@ private slots:
 
     void homePageCheckBoxOpensOncePerClick() {
         ShownExitWindow shown;
-        auto* check = child<QCheckBox>(shown.window, "Check1");
+        auto* check = child<QCheckBox>(shown.window, "visitSiteCheck");
         UrlCatcher urls;
         QTest::mouseClick(check, Qt::LeftButton);
         QVERIFY(!check->isChecked());

@@ -101,7 +101,7 @@ private slots:
     // --- the form as it opens ---
 
     void opensWithEmptyNamesAndFirstDate() {
-        QCOMPARE(m_window->objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(m_window->objectName(), QStringLiteral("mainWindow"));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("QX Ririvoz Idazi Vividu v" QX_VERSION_TEXT));
         for (const char* name : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
             QVERIFY(box(name)->text().isEmpty());
@@ -151,16 +151,17 @@ private slots:
     void captions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1"
-                                << " First Name";
-        QTest::newRow("Label4") << "Label4"
-                                << "Middle Name";
-        QTest::newRow("Label5") << "Label5"
-                                << " Last Name";
-        QTest::newRow("Label61") << "Label61"
-                                 << "The Most Popular Online Lunavesk Discussion Board. Best Resource For "
-                                    "Everything Lunavesk. Visit " +
-                                        QString::fromLatin1(ForumHost().data(), ForumHost().size()) + " Now";
+        QTest::newRow("firstNameCaption") << "firstNameCaption"
+                                          << " First Name";
+        QTest::newRow("middleNameCaption") << "middleNameCaption"
+                                           << "Middle Name";
+        QTest::newRow("lastNameCaption") << "lastNameCaption"
+                                         << " Last Name";
+        QTest::newRow("forumBanner")
+            << "forumBanner"
+            << "The Most Popular Online Lunavesk Discussion Board. Best Resource For "
+               "Everything Lunavesk. Visit " +
+                   QString::fromLatin1(ForumHost().data(), ForumHost().size()) + " Now";
         // Shown with one ampersand.
         QTest::newRow("lblCobrand")
             << "lblCobrand"
@@ -179,10 +180,10 @@ private slots:
                                  << "Please Fill In The Below Details:";
         QTest::newRow("fraBirthDay") << "fraBirthDay"
                                      << "Date Of Birth";
-        QTest::newRow("Frame2") << "Frame2"
-                                << "";
-        QTest::newRow("Frame5") << "Frame5"
-                                << "";
+        QTest::newRow("bannerFrame") << "bannerFrame"
+                                     << "";
+        QTest::newRow("offerFrame") << "offerFrame"
+                                    << "";
     }
 
     void captions() {
@@ -218,7 +219,7 @@ private slots:
         QCOMPARE(coBrand->parentWidget(), fullBrand->parentWidget());
         QVERIFY(coBrand->autoFillBackground());
         QVERIFY(fullBrand->autoFillBackground());
-        for (LinkLabel* label : {coBrand, fullBrand, child<LinkLabel>("Label61")}) {
+        for (LinkLabel* label : {coBrand, fullBrand, child<LinkLabel>("forumBanner")}) {
             QVERIFY(label->font().underline());
             QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
         }
@@ -243,12 +244,12 @@ private slots:
             top << a->text();
         }
         QCOMPARE(top, (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
-        QCOMPARE(bar->actions().at(0)->menu(), child<QMenu>("nuFile"));
+        QCOMPARE(bar->actions().at(0)->menu(), child<QMenu>("mnuFile"));
         QCOMPARE(bar->actions().at(1)->menu(), child<QMenu>("mnuHelp"));
         QCOMPARE(bar->actions().at(2), action("mnuDonate"));
         QVERIFY(!action("mnuDonate")->menu());
-        QCOMPARE(bar->actions().at(3), action("mkmoney"));
-        QVERIFY(!action("mkmoney")->isEnabled());
+        QCOMPARE(bar->actions().at(3), action("mnuMakeMoney"));
+        QVERIFY(!action("mnuMakeMoney")->isEnabled());
 
         const auto entries = [](QMenu* menu) {
             QStringList all;
@@ -257,7 +258,7 @@ private slots:
             }
             return all;
         };
-        QCOMPARE(entries(child<QMenu>("nuFile")),
+        QCOMPARE(entries(child<QMenu>("mnuFile")),
                  (QStringList{"&Next=mnuNext", "Life &Chart=mnuLifeChart", "E&xit=mnuExit"}));
         QCOMPARE(action("mnuLifeChart")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(entries(child<QMenu>("mnuHelp")),
@@ -312,7 +313,7 @@ private slots:
             }
             QCOMPARE(visited,
                      (QStringList{"txtFirstName", "txtMiddleName", "txtLastName", "cboMonth", "cboDate",
-                                  "cboYear", "cmdNext", "Label61", front, "txtFirstName"}));
+                                  "cboYear", "cmdNext", "forumBanner", front, "txtFirstName"}));
         }
     }
 
@@ -722,7 +723,7 @@ private slots:
 
     void makeMoneyCannotBeChosen() {
         UrlCatcher urls;
-        QAction* entry = action("mkmoney");
+        QAction* entry = action("mnuMakeMoney");
         QVERIFY(!entry->isEnabled());
         entry->trigger();
         QTest::keyClick(m_window, Qt::Key_O, Qt::AltModifier);

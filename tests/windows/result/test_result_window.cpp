@@ -83,7 +83,7 @@ private slots:
     // --- the window ---
 
     void looksAsDesigned() {
-        QCOMPARE(m_window->objectName(), QStringLiteral("frmEssenceNo"));
+        QCOMPARE(m_window->objectName(), QStringLiteral("resultWindow"));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("QX Ririvoz Idazi Vividu v" QX_VERSION_TEXT));
         QCOMPARE(m_window->size(), QSize(425, 348));
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(chart->geometry(), QRect(272, 252, 73, 25));
 
         QCOMPARE(
-            m_window->findChild<QLabel*>("Label61")->text(),
+            m_window->findChild<QLabel*>("forumBanner")->text(),
             QStringLiteral("The Most Popular Online Lunavesk Discussion Board. Best Resource For Everything "
                            "Lunavesk. Visit ") +
                 QString::fromLatin1(ForumHost().data(), ForumHost().size()) + QStringLiteral(" Now"));
@@ -141,7 +141,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         // The life chart's button comes after the window's own controls.
-        QCOMPARE(visited, (QStringList{"cmdback", "Label61", "txtDisplay", "lblFullBrand", "cmdLifeChart",
+        QCOMPARE(visited, (QStringList{"cmdback", "forumBanner", "txtDisplay", "lblFullBrand", "cmdLifeChart",
                                        "cmdback"}));
     }
 
