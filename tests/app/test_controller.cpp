@@ -435,6 +435,29 @@ private slots:
         QVERIFY(!text->textCursor().hasSelection());
     }
 
+    // The age is this year minus the birth year: the day and the month of birth take no part, even when the
+    // birthday is still to come this year.
+    void resultIgnoresTheDayAndMonthOfBirth() {
+        Controller controller(options(m_dir.filePath("day.lock")));
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        enterNames(main, QStringLiteral("JOHN"), QStringLiteral("SMITH"), QStringLiteral("1996"));
+        const QString expected = QStringLiteral("Your Ririvoz Idazi Vividu is: %1")
+                                     .arg(Reckon(u"JOHN", u"", u"SMITH", u"1996", kToday));  // age 28
+        // (month, day) positions: 1 January, 29 February, 1 June (today), 2 June, 31 December.
+        const QList<QPair<int, int>> dates{{0, 0}, {1, 28}, {5, 0}, {5, 1}, {11, 30}};
+        QStringList shown;
+        for (const auto& [month, day] : dates) {
+            child<QComboBox>(main, "cboMonth")->setCurrentIndex(month);
+            child<QComboBox>(main, "cboDate")->setCurrentIndex(day);
+            ResultWindow* result = clickNext(controller);
+            QVERIFY(result);
+            shown << child<QPlainTextEdit>(result, "txtDisplay")->document()->firstBlock().text();
+            QTest::mouseClick(child<QPushButton>(result, "cmdback"), Qt::LeftButton);
+        }
+        QCOMPARE(shown, QStringList(dates.size(), expected));
+    }
+
     void nextReadsTheClockEachTime() {
         // Left open over New Year: the second Next reckons with the new age.
         QDate today(2024, 12, 31);

@@ -25,9 +25,14 @@ QDate storedDate(const QSettings& settings) {
     return date.isValid() && date.toString(kDateFormat) == text ? date : QDate();
 }
 
+// A store that cannot be written (a full disk, a settings folder that is a file) costs only the date: the
+// program goes on, and the next start asks again.
 void storeDate(QSettings& settings, QDate date) {
     settings.setValue(kDurationKey, date.toString(kDateFormat));
     settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qWarning("The settings could not be written to %s", qPrintable(settings.fileName()));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QWidget>
 
@@ -92,6 +94,21 @@ private slots:
         // Written through to the file, as a fresh reader sees it.
         QSettings reread(path, QSettings::IniFormat);
         QCOMPARE(reread.value(kKey).toString(), storedAfter);
+    }
+
+    void settingsThatCannotBeWrittenAreNoObstacle() {
+        QTemporaryFile plain;  // a settings folder that is a plain file: every write fails, even as root
+        QVERIFY(plain.open());
+        const QString path = plain.fileName() + QStringLiteral("/settings.ini");
+        QSettings settings(path, QSettings::IniFormat);
+        UrlCatcher urls;
+        MessageRecorder messages(QMessageBox::Yes);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("The settings could not be written to ") + path));
+        CheckUpdateReminder(settings, kToday, nullptr);  // first start: nothing asked, the write fails
+        QCOMPARE(messages.requests.size(), 0);
+        QCOMPARE(settings.status(), QSettings::AccessError);
+        QVERIFY(!QFile::exists(path));
     }
 
     void askedOnceAFortnight() {
