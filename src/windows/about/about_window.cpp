@@ -1,6 +1,5 @@
 #include "windows/about/about_window.h"
 
-#include "resources/app_icon.h"
 #include "ui_about_window.h"
 #include "web/open/open_site_page.h"
 #include "windows/common/look.h"
@@ -16,11 +15,7 @@ const QString kVerdana = QStringLiteral("Verdana");
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::AboutWindow>()) {
     m_ui->setupUi(this);
     setFixedSize(size());
-    setWindowTitle(kWindowCaption);
-    m_ui->titleCaption->setText(kWindowCaption);
-    const QIcon icon = AppIcon();
-    setWindowIcon(icon);
-    m_ui->programPicture->setPixmap(icon.pixmap(m_ui->programPicture->size()));
+    ShowCaptionAndIcon(*this, *m_ui->titleCaption, *m_ui->programPicture);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kLightBlue);

@@ -14,6 +14,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "resources/app_icon.h"
+#include "windows/common/message_box.h"
+
 namespace qx {
 
 namespace {
@@ -98,6 +101,14 @@ void UseClassicFrames(QWidget* window) {
     for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
         box->setStyle(style);
     }
+}
+
+void ShowCaptionAndIcon(QWidget& window, QLabel& title, QLabel& picture) {
+    window.setWindowTitle(kWindowCaption);
+    title.setText(kWindowCaption);
+    const QIcon icon = AppIcon();
+    window.setWindowIcon(icon);
+    picture.setPixmap(icon.pixmap(picture.size()));
 }
 
 void UseClassicFontSize(QWidget* widget) {

@@ -17,6 +17,10 @@ void UseClassicFontSize(QWidget* widget);
 // of above it; the boxes' children keep their places.
 void UseClassicFrames(QWidget* window);
 
+// The program's caption on the window and in its title label, and the program icon on the window and drawn
+// in its picture, as large as the picture.
+void ShowCaptionAndIcon(QWidget& window, QLabel& title, QLabel& picture);
+
 // Places a top-level window in the middle of its screen's free area.
 void CenterOnScreen(QWidget* window);
 

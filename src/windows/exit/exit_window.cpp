@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "resources/app_icon.h"
 #include "ui_exit_window.h"
 #include "web/open/open_site_page.h"
 #include "windows/common/look.h"
@@ -64,14 +63,8 @@ ExitWindow::ExitWindow(double draw, QWidget* parent)
     m_ui->setupUi(this);
     setFixedSize(size());
 
-    // Load step 1: the caption.
-    setWindowTitle(kWindowCaption);
-    m_ui->titleCaption->setText(kWindowCaption);
-
-    // Load step 2: the program icon.
-    const QIcon icon = AppIcon();
-    setWindowIcon(icon);
-    m_ui->programPicture->setPixmap(icon.pixmap(m_ui->programPicture->size()));
+    // Load steps 1 and 2: the caption and the program icon.
+    ShowCaptionAndIcon(*this, *m_ui->titleCaption, *m_ui->programPicture);
 
     // Load step 3: one of the appeals, drawn.
     m_appeal = std::clamp(static_cast<int>(draw * kAppealCount), 0, kAppealCount - 1);
