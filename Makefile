@@ -2,7 +2,7 @@
 # make test  - set up, build and run every test headless, then again under the sanitizers
 # make check-sanitized - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
 # make fuzz  - build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60)
-# make bench - build optimised and print the reckoning, start-up and Next figures
+# make bench - build optimised and print the reckoning, life chart, start-up, Next and Life Chart figures
 # make package       - build the Debian package in build-package/ (Release)
 # make package-check - build it, unpack it into a scratch folder and start the program from it
 BUILD ?= build
@@ -88,12 +88,13 @@ $(BENCH_BUILD)/CMakeCache.txt:
 
 bench: $(BENCH_BUILD)/CMakeCache.txt
 	@tools/setup.sh libbenchmark-dev
-	cmake --build $(BENCH_BUILD) --target program_with_probe bench_essence bare_window startup_launcher bench_next
+	cmake --build $(BENCH_BUILD) --target program_with_probe bench_essence bare_window startup_launcher bench_next bench_chart
 	$(BENCH_BUILD)/bench/bench_essence --benchmark_counters_tabular=true
 	xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
 	    $(BENCH_BUILD)/bench/startup_launcher $(BENCH_RUNS) $(BENCH_BUILD)/bench/program_with_probe \
 	    $(BENCH_BUILD)/bench/bare_window "$(BENCH_BUILD)/bench/bare_window text"
 	xvfb-run -a -s "-screen 0 1280x800x24 -noreset" $(BENCH_BUILD)/bench/bench_next $(NEXT_ROUNDS)
+	xvfb-run -a -s "-screen 0 1280x800x24 -noreset" $(BENCH_BUILD)/bench/bench_chart $(BENCH_RUNS)
 
 # The package build has its own folder and build type and leaves the tests out, so build/ stays as it is.
 $(PACKAGE_BUILD)/CMakeCache.txt:

@@ -1,14 +1,20 @@
-// The life chart window: (a) from the call that opens it until it has been painted and flushed, on a real
-// display (run under Xvfb; the platform is forced to xcb); (b) writing the PDF of the 100-year chart.
+// The life chart window: (a) from the click on the result window's Life Chart until the chart window has
+// been painted and flushed, the real program's windows on a real display (run under Xvfb; the platform is
+// forced to xcb); (b) writing the PDF of the 100-year chart.
 // Prints the median of each over the runs.
 //
 // Usage: bench_chart [RUNS]   (15 by default)
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,8 +22,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/controller.h"
 #include "windows/chart/life_chart_window.h"
 #include "windows/common/message_box.h"
+#include "windows/result/result_window.h"
 
 namespace {
 
@@ -78,49 +86,80 @@ double Ms(Clock::duration d) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());  // private (0700), as Qt wants it
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    // Any message box would spoil the figures: there should be none.
     qx::MessageBox::setHook([](const qx::MessageRequest& request) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(request.text));
+        std::exit(1);
         return QMessageBox::Ok;
     });
-    const qx::LifeChartInput input{QStringLiteral("JOHN"), QStringLiteral("QUINCY"), QStringLiteral("PUBLIC"),
-                                   1986};
-    const QDate today(2026, 6, 1);
+
+    qx::Controller::Options options;
+    options.instanceLockPath = QDir(home.path()).filePath(QStringLiteral("instance.lock"));
+    qx::Controller program(options);
+    if (!program.start()) {
+        std::fputs("the program did not start\n", stderr);
+        return 1;
+    }
+    QWidget* main = program.mainWindow();
+    main->findChild<QLineEdit*>(QStringLiteral("txtFirstName"))->setText(QStringLiteral("JOHN"));
+    main->findChild<QLineEdit*>(QStringLiteral("txtMiddleName"))->setText(QStringLiteral("QUINCY"));
+    main->findChild<QLineEdit*>(QStringLiteral("txtLastName"))->setText(QStringLiteral("PUBLIC"));
+    auto* year = main->findChild<QComboBox*>(QStringLiteral("cboYear"));
+    year->setCurrentIndex(year->findText(QStringLiteral("1986")));
+    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    QWidget* result = program.resultWindow();
+    auto* lifeChart =
+        result != nullptr ? result->findChild<QPushButton*>(QStringLiteral("cmdLifeChart")) : nullptr;
+    if (lifeChart == nullptr || !QTest::qWaitForWindowExposed(result)) {
+        std::fputs("no result window with a Life Chart button on the display\n", stderr);
+        return 1;
+    }
 
     PaintWatch watch;
     app.installEventFilter(&watch);
     std::vector<double> opens;
     std::vector<double> pdfs;
     QTemporaryDir dir;
-    for (int run = 0; run < runs; ++run) {
+    const int warmUp = 2;
+    for (int run = 0; run < warmUp + runs; ++run) {
         watch.arm(QStringLiteral("lifeChartWindow"));
-        const Clock::time_point start = Clock::now();
-        auto* window = new qx::LifeChartWindow(input, today);
-        window->show();
-        if (!WaitFor(watch)) {
-            std::fprintf(stderr, "the window was not painted within 10 s\n");
+        const Clock::time_point clicked = Clock::now();
+        QTest::mouseClick(lifeChart, Qt::LeftButton);
+        if (!WaitFor(watch) || program.lifeChartWindows().isEmpty()) {
+            std::fprintf(stderr, "the chart window was not painted within 10 s\n");
             return 1;
         }
-        opens.push_back(Ms(watch.when() - start));
-
+        qx::LifeChartWindow* window = program.lifeChartWindows().back();
         const QString path = dir.filePath(QStringLiteral("chart-%1.pdf").arg(run));
         const Clock::time_point pdfStart = Clock::now();
         if (!window->savePdf(path)) {
             return 1;
         }
-        pdfs.push_back(Ms(Clock::now() - pdfStart));
-
+        const Clock::time_point pdfEnd = Clock::now();
+        if (run >= warmUp) {
+            opens.push_back(Ms(watch.when() - clicked));
+            pdfs.push_back(Ms(pdfEnd - pdfStart));
+        }
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
     std::printf(
-        "life chart window, open until painted: median %.2f ms over %d runs (fastest %.2f, slowest %.2f)\n",
+        "Life Chart clicked until the chart window is painted (Xvfb, xcb): median %.2f ms over %d runs "
+        "(fastest %.2f, slowest %.2f; target: median under 16 ms)\n",
         Median(opens), runs, *std::min_element(opens.begin(), opens.end()),
         *std::max_element(opens.begin(), opens.end()));
-    std::printf("life chart PDF, 100 years: median %.2f ms over %d runs (fastest %.2f, slowest %.2f)\n",
-                Median(pdfs), runs, *std::min_element(pdfs.begin(), pdfs.end()),
-                *std::max_element(pdfs.begin(), pdfs.end()));
-    return 0;
+    std::printf(
+        "PDF of the 100-year chart written: median %.2f ms over %d runs (fastest %.2f, slowest %.2f; target: "
+        "under 300 ms)\n",
+        Median(pdfs), runs, *std::min_element(pdfs.begin(), pdfs.end()),
+        *std::max_element(pdfs.begin(), pdfs.end()));
+    qx::MessageBox::clearHook();
+    std::fflush(stdout);
+    std::_Exit(0);  // the figures are out; leaving through the exit window is not what is measured
 }
