@@ -152,17 +152,6 @@ std::string LifeChartTabText(std::span<const LifeChartRow> rows) {
     return out;
 }
 
-AgeSpan SameFormSpan(const LifeChartRow& row) {
-    AgeSpan span{0, kLastReckonedAge};
-    for (const TransitLetter& letter : row.letters) {
-        if (letter.hasLetter()) {
-            span.first = std::max(span.first, letter.firstAge);
-            span.last = std::min(span.last, letter.lastAge);
-        }
-    }
-    return span;
-}
-
 std::string LifeChartExplanation(const LifeChartNames& names, const LifeChartRow& row) {
     const std::int64_t birthYear = static_cast<std::int64_t>(row.year) - row.age;
     const std::u16string_view nameTexts[3] = {names.first, names.middle, names.last};
@@ -203,8 +192,7 @@ std::string LifeChartExplanation(const LifeChartNames& names, const LifeChartRow
     }
     out += "Number: " + Number(row.number) + "\n";
 
-    const AgeSpan span = SameFormSpan(row);
-    out += "In exactly this form the number lasts " + AgesAndYears(span.first, span.last, birthYear) + ".\n";
+    out += "This number lasts " + AgesAndYears(row.runFirstAge, row.runLastAge, birthYear) + ".\n";
 
     const std::string_view reading = ReadingFor(row.number);
     if (!reading.empty()) {

@@ -34,16 +34,9 @@ std::string LifeChartCsv(const LifeChartNames& names, std::span<const LifeChartR
 std::string LifeChartTabText(std::span<const LifeChartRow> rows);
 
 // Step by step, how the row's number comes about: the letter of each name with its value and the years it
-// rules, the sum, its reduction, how long the number lasts in this form, and the reading of the number.
+// rules, the sum, its reduction, how long the number lasts (the run of years with the same number), and the
+// reading of the number.
 // Lines end in LF.
 std::string LifeChartExplanation(const LifeChartNames& names, const LifeChartRow& row);
-
-// The first and last age over which all three letters of the row stay the same, so the number keeps exactly
-// this form. Names without a letter do not bound it; with no letter at all it is every year of the reckoning.
-struct AgeSpan {
-    std::int64_t first = 0;
-    std::int64_t last = 0;
-};
-AgeSpan SameFormSpan(const LifeChartRow& row);
 
 }  // namespace qx

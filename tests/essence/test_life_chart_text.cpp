@@ -143,9 +143,11 @@ private slots:
         QFETCH(char16_t, lastLetter);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, absent);
-        // Spans: first 36..43, middle 38..50, last 37..41; all three hold from 38 to 41.
-        const LifeChartRow row = Row(Letter(2, firstLetter, 36, 43), Letter(0, middleLetter, 38, 50),
-                                     Letter(5, lastLetter, 37, 41));
+        // Spans: first 36..43, middle 38..50, last 37..41; the number's run is ages 38 to 41.
+        LifeChartRow row = Row(Letter(2, firstLetter, 36, 43), Letter(0, middleLetter, 38, 50),
+                               Letter(5, lastLetter, 37, 41));
+        row.runFirstAge = 38;
+        row.runLastAge = 41;
         const QString text = QString::fromStdString(LifeChartExplanation({u"JO?N", u"X", u"  SMITH"}, row));
 
         for (const QString& step : steps) {
@@ -171,8 +173,7 @@ private slots:
                          .arg(QChar(lastLetter))
                          .arg(LetterValue(lastLetter))),
                  qPrintable(text));
-        QVERIFY2(text.contains("In exactly this form the number lasts from age 38 to 41, 2024 to 2027.\n"),
-                 qPrintable(text));
+        QVERIFY2(text.contains("This number lasts from age 38 to 41, 2024 to 2027.\n"), qPrintable(text));
         QVERIFY2(
             text.endsWith("Reading: " + QString::fromStdString(std::string(ReadingFor(row.number))) + "\n"),
             qPrintable(text));
@@ -181,17 +182,22 @@ private slots:
     // A name without a letter neither rules nor bounds how long the form lasts; with no letter at all the
     // number is 0, has no reading and lasts for good.
     void explanationOfNamesWithoutLetters() {
-        const LifeChartRow oneName = Row(NoLetter(38), NoLetter(38), Letter(0, u'E', 35, 39));
+        LifeChartRow oneName = Row(NoLetter(38), NoLetter(38), Letter(0, u'E', 35, 39));
+        oneName.runFirstAge = 35;
+        oneName.runLastAge = 39;
         const QString text = QString::fromStdString(LifeChartExplanation({u"jo", u"", u"E"}, oneName));
         QVERIFY2(text.contains("First name \"jo\": no letter counts, value 0\n"), qPrintable(text));
         QVERIFY2(text.contains("Middle name \"\": no letter counts, value 0\n"), qPrintable(text));
         QVERIFY2(text.contains("Sum: 0 + 0 + 5 = 5\nNumber: 5\n"), qPrintable(text));
-        QVERIFY2(text.contains("lasts from age 35 to 39, 2021 to 2025.\n"), qPrintable(text));
+        QVERIFY2(text.contains("This number lasts from age 35 to 39, 2021 to 2025.\n"), qPrintable(text));
 
-        const LifeChartRow none = Row(NoLetter(38), NoLetter(38), NoLetter(38));
+        // A run to the reckoning's last age has no end to name.
+        LifeChartRow none = Row(NoLetter(38), NoLetter(38), NoLetter(38));
+        none.runFirstAge = 0;
+        none.runLastAge = 32767;
         const QString empty = QString::fromStdString(LifeChartExplanation({u"", u"", u"123"}, none));
         QVERIFY2(empty.contains("Sum: 0 + 0 + 0 = 0\nNumber: 0\n"), qPrintable(empty));
-        QVERIFY2(empty.contains("lasts from age 0 on, 1986 on.\n"), qPrintable(empty));
+        QVERIFY2(empty.contains("This number lasts from age 0 on, 1986 on.\n"), qPrintable(empty));
         QVERIFY2(!empty.contains("Reading"), qPrintable(empty));
     }
 };

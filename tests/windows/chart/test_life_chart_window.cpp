@@ -145,6 +145,21 @@ private:
         const QString heading =
             QStringLiteral("Year %1, age %2\n").arg(cell(table()->currentRow(), 0)).arg(age);
         QVERIFY2(details()->toPlainText().startsWith(heading), qPrintable(details()->toPlainText()));
+        // How long the number lasts: the run of equal numbers around the row, scanned in the table.
+        const int numberColumn = table()->columnCount() - 1;
+        const int row = table()->currentRow();
+        int first = row;
+        int last = row;
+        while (first > 0 && cell(first - 1, numberColumn) == cell(row, numberColumn)) {
+            --first;
+        }
+        while (last + 1 < table()->rowCount() && cell(last + 1, numberColumn) == cell(row, numberColumn)) {
+            ++last;
+        }
+        const QString lasts = QStringLiteral("This number lasts from age %1 to %2, %3 to %4.\n")
+                                  .arg(cell(first, 1), cell(last, 1), cell(first, 0), cell(last, 0));
+        QVERIFY2(details()->toPlainText().contains(lasts),
+                 qPrintable(lasts + " in " + details()->toPlainText()));
     }
 
 private slots:
