@@ -25,6 +25,7 @@
 #include "app/controller.h"
 #include "windows/chart/life_chart_window.h"
 #include "windows/common/message_box.h"
+#include "windows/main/main_window.h"
 #include "windows/result/result_window.h"
 
 namespace {
