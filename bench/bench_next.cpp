@@ -95,6 +95,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());  // private (0700), as Qt wants it
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("qx-bench"));  // a settings store of its own
 
     // Any message box would spoil the figures: there should be none.
     qx::MessageBox::setHook([](const qx::MessageRequest& request) {

@@ -85,7 +85,9 @@ inline QString DisplayedText(QWidget* resultWindow) {
 class RunningProgram {
 public:
     RunningProgram() {
-        // Settings go to a folder of our own; set before the program makes its settings object.
+        // Settings go to a folder of our own, under names of our own (without an organisation name Qt reports
+        // every settings store as failing); set before the program makes its settings object.
+        QCoreApplication::setOrganizationName(QStringLiteral("qx-tests"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            m_home.filePath(QStringLiteral("config")));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
