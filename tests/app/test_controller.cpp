@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QtTest>
 #include <chrono>
+#include <functional>
 
 #include "app/controller.h"
 #include "app/promo_draw.h"
@@ -82,19 +83,27 @@ EssenceNumber Reckon(const char16_t* first, const char16_t* middle, const char16
                                     std::chrono::day{static_cast<unsigned>(today.day())}});
 }
 
-// Counts the show events that reach a widget.
+// While it lives, counts the show events that reach the objects `counted` picks out.
 class ShowCounter : public QObject {
 public:
-    explicit ShowCounter(QWidget* watched) { watched->installEventFilter(this); }
+    ShowCounter(QObject* watched, std::function<bool(QObject*)> counted)
+        : m_watched(watched), m_counted(std::move(counted)) {
+        m_watched->installEventFilter(this);
+    }
+    ~ShowCounter() override { m_watched->removeEventFilter(this); }
     int shows = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && m_counted(object)) {
             ++shows;
         }
         return false;
     }
+
+private:
+    QObject* m_watched;
+    std::function<bool(QObject*)> m_counted;
 };
 
 template <typename T>
@@ -527,34 +536,12 @@ private slots:
             QVERIFY(controller.exitWindow());
         }
         QPointer<ResultWindow> result = clickNext(controller);
-        std::unique_ptr<ShowCounter> shows;
-        if (controller.exitWindow()) {
-            shows = std::make_unique<ShowCounter>(controller.exitWindow());
-        }
-        // The exit window made during Back is watched from its birth on.
-        int showsOfANewExitWindow = 0;
-        QObject watcher;
-        qApp->installEventFilter(&watcher);
-        struct Filter : QObject {
-            int* count;
-            explicit Filter(int* c) : count(c) {}
-            bool eventFilter(QObject* o, QEvent* e) override {
-                if (e->type() == QEvent::Show && qobject_cast<ExitWindow*>(o)) {
-                    ++*count;
-                }
-                return false;
-            }
-        } filter(&showsOfANewExitWindow);
-        qApp->installEventFilter(&filter);
+        // Every exit window, the one loaded before and one made during Back, is watched for show events.
+        ShowCounter shows(qApp, [](QObject* o) { return qobject_cast<ExitWindow*>(o) != nullptr; });
 
         QTest::mouseClick(child<QPushButton>(result, "cmdback"), Qt::LeftButton);
         QTRY_VERIFY(!result);
-        qApp->removeEventFilter(&filter);
-
-        QCOMPARE(showsOfANewExitWindow, 0);
-        if (shows) {
-            QCOMPARE(shows->shows, 0);
-        }
+        QCOMPARE(shows.shows, 0);
         // Afterwards as the closing steps leave it: loaded and hidden.
         QVERIFY(controller.exitWindow());
         QVERIFY(!controller.exitWindow()->isVisible());
