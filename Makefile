@@ -1,5 +1,5 @@
 # make run   - set up, build and start the program
-# make test  - set up, build and run every test headless, then again under the sanitizers
+# make test  - set up, build and run every test headless, and the same suite under the sanitizers beside it
 # make check-sanitized - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
 # make fuzz  - build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60)
 # make bench - build optimised and print the reckoning, life chart, start-up, Next and Life Chart figures
@@ -8,6 +8,7 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 PACKAGE_BUILD ?= build-package
+ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
 # CI (CI=true) builds with warnings as errors.
 ifneq ($(CI),)
@@ -41,12 +42,22 @@ run: build
 	fi
 	$(BUILD)/src/$(PROGRAM)
 
-test: build
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory check-sanitized
+# The plain and the sanitized suite run side by side (each test has its own display, folders and lock); each
+# suite's report follows once both have ended.
+test: build $(ASAN_BUILD)/CMakeCache.txt
+	cmake --build $(ASAN_BUILD)
+	@plain=0; sanitized=0; \
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) \
+	    >$(BUILD)/make-test.log 2>&1 & plain_pid=$$!; \
+	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) \
+	    >$(ASAN_BUILD)/make-test.log 2>&1 & sanitized_pid=$$!; \
+	wait $$plain_pid || plain=$$?; wait $$sanitized_pid || sanitized=$$?; \
+	echo "=== The tests ($(BUILD)/)"; cat $(BUILD)/make-test.log; \
+	echo "=== The tests under AddressSanitizer and UndefinedBehaviorSanitizer ($(ASAN_BUILD)/)"; \
+	cat $(ASAN_BUILD)/make-test.log; \
+	[ $$plain -eq 0 ] && [ $$sanitized -eq 0 ]
 
 # Any report of either sanitizer ends the test process with an error, so the test fails.
-ASAN_BUILD ?= build-asan
 SANITIZER_ENV := \
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
     LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0 \
