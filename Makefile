@@ -40,7 +40,7 @@ run: build
 	    echo "Start it from a graphical session, or on a headless machine run: xvfb-run -a make run"; \
 	    exit 1; \
 	fi
-	$(BUILD)/src/$(PROGRAM)
+	$(BUILD)/src/app/$(PROGRAM)
 
 # The plain and the sanitized suite run side by side (each test has its own display, folders and lock); each
 # suite's report follows once both have ended.

@@ -5,7 +5,7 @@
 # Usage: tools/screenshots.sh [PROGRAM]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=${1:-build/src/qx-ririvoz-idazi-vividu}
+program=${1:-build/src/app/qx-ririvoz-idazi-vividu}
 out=docs/screenshots
 title="QX Ririvoz Idazi Vividu v$(sed -n 's/^project([^ ]* VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")"
 
