@@ -71,12 +71,21 @@ LifeChartWindow::LifeChartWindow(const LifeChartInput& input, const QDate& today
         std::clamp<qint64>(qint64(today.year()) - input.birthYear, -1, kLifeChartLastAge + 1));
     m_ui->picture->setChart(m_rows, m_presentAge);
 
-    // The house colours, with a darker blue for every other row and a navy selection.
+    // The table and the explanation are for reading: navy text on the palest blues of the house colours
+    // (white on the window's light blue is too faint for rows of figures), and a navy selection.
+    const QColor navy(16, 32, 74);
     for (QWidget* box : {static_cast<QWidget*>(m_ui->table), static_cast<QWidget*>(m_ui->details)}) {
         QPalette palette = box->palette();
-        palette.setColor(QPalette::AlternateBase, QColor(108, 150, 220));
-        palette.setColor(QPalette::Highlight, QColor(23, 58, 115));
-        palette.setColor(QPalette::HighlightedText, Qt::white);
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Base, QColor(240, 245, 253));
+            palette.setColor(group, QPalette::AlternateBase, QColor(222, 232, 250));
+            palette.setColor(group, QPalette::Text, navy);
+            palette.setColor(group, QPalette::Button, QColor(196, 214, 245));
+            palette.setColor(group, QPalette::ButtonText, navy);
+            palette.setColor(group, QPalette::WindowText, navy);
+            palette.setColor(group, QPalette::Highlight, QColor(23, 58, 115));
+            palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        }
         box->setPalette(palette);
     }
     fillTable();
