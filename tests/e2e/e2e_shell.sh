@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: one window at start, a refused second start, a menu link reaching the browser,
-# the exit window after closing the main window, a Refer A Friend submit, a refused start whose message comes
-# up above the exit window (under openbox), and Exit ending the process with 0.
+# the life chart opened and closed beside the form, the exit window after closing the main window, a Refer A
+# Friend submit, a refused start whose message comes up above the exit window (under openbox), and Exit ending
+# the process with 0.
 # Usage: e2e_shell.sh PROGRAM WM_CLOSE SITE_SCHEME SITE_HOST PRODUCT_PATH VERSION
 # Set QX_E2E_SHOTS to a folder to keep screenshots of each stage.
 set -uo pipefail
@@ -89,6 +90,27 @@ xdotool key v
 wait_until 5000 test -s "$work/opened" || fail "Visit Us Online opened nothing"
 sleep 0.2
 [ "$(cat "$work/opened")" = "$home" ] || fail "Visit Us Online opened: $(cat "$work/opened")"
+
+# 3b. File > Life Chart (Ctrl+L) with a name typed opens the chart window beside the form; closing the chart
+# closes it alone: the form stays, no exit window comes, the process goes on.
+chart_re='^QX Ririvoz Idazi Vividu - Life Chart$'
+xdotool windowfocus "$main_window"
+sleep 0.2
+xdotool type --delay 5 -- 'ann'
+xdotool key Tab Tab
+xdotool type --delay 5 -- 'lee'
+xdotool key --clearmodifiers ctrl+l
+wait_until 10000 has_windows "$first" "$chart_re" 1 || fail "File > Life Chart showed no chart window"
+chart_window=$(windows "$first" "$chart_re")
+sleep 0.3
+shot 3b-life-chart
+[ "$(windows "$first" "$caption_re")" = "$main_window" ] || fail "the form changed while the chart opened"
+"$wm_close" "$chart_window" || fail "could not send the close request to the chart"
+wait_until 5000 has_windows "$first" "$chart_re" 0 || fail "the chart window did not close"
+sleep 0.3
+alive "$first" || fail "the program ended when the chart closed"
+[ "$(windows "$first" "$caption_re")" = "$main_window" ] || fail "closing the chart changed the other windows"
+[ "$(count_windows "$first" '.*')" -eq 1 ] || fail "expected only the form after closing the chart"
 
 # 4. Closing the main window (close box) shows the exit window; the process goes on.
 "$wm_close" "$main_window" || fail "could not send the close request"
