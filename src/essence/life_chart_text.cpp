@@ -16,24 +16,6 @@ constexpr std::int64_t kLastReckonedAge = std::numeric_limits<std::int16_t>::max
 
 constexpr std::string_view kNameCaptions[3] = {"First name", "Middle name", "Last name"};
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::string Number(std::int64_t n) {
     return std::to_string(n);
 }
@@ -62,36 +44,21 @@ std::string LetterLetter(const TransitLetter& letter) {
     return letter.hasLetter() ? std::string(1, static_cast<char>(letter.character)) : std::string();
 }
 
-std::string JoinFields(const std::vector<std::string>& fields, char separator) {
+template <typename Fields>
+std::string JoinFields(const Fields& fields, char separator) {
     std::string out;
-    for (const std::string& field : fields) {
-        if (!out.empty() || &field != &fields.front()) {
+    bool first = true;
+    for (const auto& field : fields) {
+        if (!first) {
             out += separator;
         }
         out += field;
+        first = false;
     }
     return out;
 }
 
 }  // namespace
-
-std::string Utf8FromUtf16(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            AppendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
-            ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            AppendUtf8(out, 0xFFFD);
-        } else {
-            AppendUtf8(out, unit);
-        }
-    }
-    return out;
-}
 
 std::string CsvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -120,8 +87,8 @@ std::string LifeChartCsv(const LifeChartNames& names, std::span<const LifeChartR
         "First name,Middle name,Last name,Year,Age,First letter,First value,Middle letter,Middle value,"
         "Last letter,Last value,Total,Number\r\n";
     const std::string nameFields =
-        JoinFields({CsvField(Utf8FromUtf16(names.first)), CsvField(Utf8FromUtf16(names.middle)),
-                    CsvField(Utf8FromUtf16(names.last))},
+        JoinFields(std::array{CsvField(Utf8FromUtf16(names.first)), CsvField(Utf8FromUtf16(names.middle)),
+                              CsvField(Utf8FromUtf16(names.last))},
                    ',');
     for (const LifeChartRow& row : rows) {
         std::vector<std::string> fields{nameFields, Number(row.year), Number(row.age)};
@@ -137,16 +104,20 @@ std::string LifeChartCsv(const LifeChartNames& names, std::span<const LifeChartR
     return out;
 }
 
+std::array<std::string, 7> LifeChartCells(const LifeChartRow& row) {
+    return {Number(row.year),
+            Number(row.age),
+            TransitLetterText(row.letters[0]),
+            TransitLetterText(row.letters[1]),
+            TransitLetterText(row.letters[2]),
+            Number(row.total),
+            Number(row.number)};
+}
+
 std::string LifeChartTabText(std::span<const LifeChartRow> rows) {
-    std::string out = "Year\tAge\tFirst\tMiddle\tLast\tTotal\tNumber\n";
+    std::string out = JoinFields(kLifeChartColumns, '\t') + '\n';
     for (const LifeChartRow& row : rows) {
-        std::vector<std::string> cells{Number(row.year), Number(row.age)};
-        for (const TransitLetter& letter : row.letters) {
-            cells.push_back(TransitLetterText(letter));
-        }
-        cells.push_back(Number(row.total));
-        cells.push_back(Number(row.number));
-        out += JoinFields(cells, '\t');
+        out += JoinFields(LifeChartCells(row), '\t');
         out += '\n';
     }
     return out;

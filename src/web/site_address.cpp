@@ -1,6 +1,7 @@
 #include "web/site_address.h"
 
 #include "build_config.h"
+#include "essence/utf8.h"
 
 namespace qx {
 
@@ -54,23 +55,6 @@ void AppendEncodedByte(std::string& out, unsigned char byte) {
     }
 }
 
-void AppendEncodedCodePoint(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        AppendEncodedByte(out, static_cast<unsigned char>(cp));
-    } else if (cp < 0x800) {
-        AppendEncodedByte(out, static_cast<unsigned char>(0xC0 | (cp >> 6)));
-        AppendEncodedByte(out, static_cast<unsigned char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        AppendEncodedByte(out, static_cast<unsigned char>(0xE0 | (cp >> 12)));
-        AppendEncodedByte(out, static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F)));
-        AppendEncodedByte(out, static_cast<unsigned char>(0x80 | (cp & 0x3F)));
-    } else {
-        AppendEncodedByte(out, static_cast<unsigned char>(0xF0 | (cp >> 18)));
-        AppendEncodedByte(out, static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F)));
-        AppendEncodedByte(out, static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F)));
-        AppendEncodedByte(out, static_cast<unsigned char>(0x80 | (cp & 0x3F)));
-    }
-}
 }  // namespace
 
 std::string SitePageUrl(SitePage page) {
@@ -80,17 +64,8 @@ std::string SitePageUrl(SitePage page) {
 std::string PercentEncode(std::u16string_view value) {
     std::string out;
     out.reserve(value.size() * 3);
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const char16_t unit = value[i];
-        char32_t cp = unit;
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < value.size() && value[i + 1] >= 0xDC00 &&
-            value[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (value[i + 1] - 0xDC00);
-            ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            cp = 0xFFFD;  // an unpaired surrogate has no UTF-8 form
-        }
-        AppendEncodedCodePoint(out, cp);
+    for (const char byte : Utf8FromUtf16(value)) {
+        AppendEncodedByte(out, static_cast<unsigned char>(byte));
     }
     return out;
 }

@@ -28,6 +28,16 @@ exit_code() {
     echo $?
 }
 shot() { [ -n "${QX_E2E_SHOTS:-}" ] && import -window root "$QX_E2E_SHOTS/$1.png"; }
+# answer_refusal PID BOX WHAT: OK on a refused start's message box ends that start with exit code 0.
+answer_refusal() {
+    xdotool windowfocus "$2"
+    sleep 0.2
+    xdotool key Return
+    wait_until 5000 gone "$1" || fail "$3 did not end after OK"
+    local rc
+    rc=$(exit_code "$1")
+    [ "$rc" -eq 0 ] || fail "$3 ended with $rc"
+}
 
 # A private desktop: settings, runtime folder and a stand-in browser that notes what it is asked to open.
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
@@ -70,12 +80,7 @@ box=$(windows "$second" "$box_title_re")
 [ "$(count_windows "$second" '.*')" -eq 1 ] || fail "the second start shows more than its message"
 xprop -id "$box" WM_NAME | grep -q '"QX Ririvoz Idazi Vividu"' || fail "message box title"
 alive "$second" || fail "the second start ended before OK"
-xdotool windowfocus "$box"
-sleep 0.2
-xdotool key Return
-wait_until 5000 gone "$second" || fail "the second start did not end after OK"
-rc=$(exit_code "$second")
-[ "$rc" -eq 0 ] || fail "the second start ended with $rc"
+answer_refusal "$second" "$box" "the second start"
 alive "$first" || fail "the first instance ended"
 [ "$(windows "$first" "$caption_re")" = "$main_window" ] || fail "the first instance's main window changed"
 
@@ -174,12 +179,7 @@ wait_until 3000 stacked_above "$exit_window" "$box" ||
     fail "the refusal is not above the exit window; bottom to top: $(xprop -root _NET_CLIENT_LIST_STACKING), exit window $(printf 0x%x "$exit_window"), refusal $(printf 0x%x "$box")"
 echo "measured: refusal above the exit window; bottom to top: $(xprop -root _NET_CLIENT_LIST_STACKING | cut -d# -f2)"
 shot 6-second-start-on-exit
-xdotool windowfocus "$box"
-sleep 0.2
-xdotool key Return
-wait_until 5000 gone "$second" || fail "the start beside the exit window did not end after OK"
-rc=$(exit_code "$second")
-[ "$rc" -eq 0 ] || fail "the start beside the exit window ended with $rc"
+answer_refusal "$second" "$box" "the start beside the exit window"
 kill "$wm"
 wait "$wm" 2>/dev/null
 alive "$first" || fail "the first instance ended"

@@ -13,22 +13,19 @@ namespace qx {
 
 namespace {
 
-constexpr std::array<const char*, 7> kColumnTitles = {"Year", "Age",   "First", "Middle",
-                                                      "Last", "Total", "Number"};
 // Share of the table's width per column.
 constexpr std::array<qreal, 7> kColumnShares = {0.16, 0.12, 0.15, 0.15, 0.15, 0.13, 0.14};
 
 const QColor kRuleColor(23, 58, 115);
 const QColor kStripeColor(236, 242, 252);
 
-QStringList Cells(const LifeChartRow& row) {
-    return {QString::number(row.year),
-            QString::number(row.age),
-            QString::fromStdString(TransitLetterText(row.letters[0])),
-            QString::fromStdString(TransitLetterText(row.letters[1])),
-            QString::fromStdString(TransitLetterText(row.letters[2])),
-            QString::number(row.total),
-            QString::number(row.number)};
+template <typename Texts>
+QStringList Cells(const Texts& texts) {
+    QStringList cells;
+    for (const auto& text : texts) {
+        cells << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    return cells;
 }
 
 void PaintRow(QPainter& painter, qreal left, qreal top, qreal width, qreal height, const QStringList& cells) {
@@ -119,11 +116,7 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
     const qreal width = page.width();
     const auto paintTableHeader = [&] {
         painter.setFont(bold);
-        QStringList titles;
-        for (const char* t : kColumnTitles) {
-            titles << QString::fromLatin1(t);
-        }
-        PaintRow(painter, page.left(), y, width, rowHeight, titles);
+        PaintRow(painter, page.left(), y, width, rowHeight, Cells(kLifeChartColumns));
         y += rowHeight;
         painter.setPen(QPen(kRuleColor, std::max<qreal>(1, line / 14)));
         painter.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
@@ -142,7 +135,7 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
         if (i % 2 == 1) {
             painter.fillRect(QRectF(page.left(), y, width, rowHeight), kStripeColor);
         }
-        PaintRow(painter, page.left(), y, width, rowHeight, Cells(rows[i]));
+        PaintRow(painter, page.left(), y, width, rowHeight, Cells(LifeChartCells(rows[i])));
         y += rowHeight;
     }
     painter.restore();

@@ -26,10 +26,6 @@ namespace qx {
 
 namespace {
 
-const QStringList kColumnTitles = {QStringLiteral("Year"),   QStringLiteral("Age"),  QStringLiteral("First"),
-                                   QStringLiteral("Middle"), QStringLiteral("Last"), QStringLiteral("Total"),
-                                   QStringLiteral("Number")};
-
 constexpr int kPdfResolution = 300;
 constexpr qreal kPageMarginMm = 15;
 
@@ -126,8 +122,12 @@ LifeChartWindow::~LifeChartWindow() = default;
 
 void LifeChartWindow::fillTable() {
     QTableWidget* table = m_ui->table;
-    table->setColumnCount(static_cast<int>(kColumnTitles.size()));
-    table->setHorizontalHeaderLabels(kColumnTitles);
+    QStringList titles;
+    for (const std::string_view title : kLifeChartColumns) {
+        titles << QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    }
+    table->setColumnCount(static_cast<int>(titles.size()));
+    table->setHorizontalHeaderLabels(titles);
     table->setRowCount(static_cast<int>(m_rows.size()));
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(QFontMetrics(table->font()).height() * 3 / 2);
@@ -145,15 +145,10 @@ void LifeChartWindow::fillTable() {
         return cell;
     };
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const LifeChartRow& row = m_rows[i];
-        const int r = static_cast<int>(i);
-        table->setItem(r, 0, item(QString::number(row.year)));
-        table->setItem(r, 1, item(QString::number(row.age)));
-        for (int n = 0; n < 3; ++n) {
-            table->setItem(r, 2 + n, item(QString::fromStdString(TransitLetterText(row.letters[n]))));
+        const std::array<std::string, 7> cells = LifeChartCells(m_rows[i]);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            table->setItem(static_cast<int>(i), static_cast<int>(c), item(QString::fromStdString(cells[c])));
         }
-        table->setItem(r, 5, item(QString::number(row.total)));
-        table->setItem(r, 6, item(QString::number(row.number)));
     }
 }
 
