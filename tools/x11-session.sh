@@ -3,6 +3,10 @@
 # start_private_display [WxHxD]; stand_in_browser FILE; now_ms; wait_until MS COMMAND...; gone PID;
 # windows PID TITLE-REGEX; count_windows PID TITLE-REGEX; has_windows PID TITLE-REGEX N.
 
+# The checks measure windows in the display's pixels: a scale the caller's desktop sets must not reach the
+# program started here.
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+
 work=$(mktemp -d)
 tracked_pids=()
 track() { tracked_pids+=("$@"); }

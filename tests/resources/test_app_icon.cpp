@@ -65,7 +65,8 @@ void TestAppIcon::eachSizeIsDrawnAtItsOwnSize() {
     const QIcon icon = windowIcon ? qx::WindowIcon() : qx::AppIcon();
     // The icon hands out the image drawn for this size, not a scaled neighbour.
     QCOMPARE(icon.actualSize(QSize(size, size)), QSize(size, size));
-    const QImage image = icon.pixmap(QSize(size, size)).toImage();
+    // One image pixel per icon pixel, whatever the screen's scale.
+    const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
     QCOMPARE(image.size(), QSize(size, size));
 
     const auto at = [&](double fx, double fy) {

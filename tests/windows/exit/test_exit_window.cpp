@@ -83,13 +83,17 @@ private slots:
                  QStringLiteral("Download Lunavesk Softwares"));
         // Exit holds the focus when the window opens.
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "cmdClose"));
-        // The program icon fills its picture: a light blue corner cell and the gold middle one.
+        // The program icon fills its picture: a light blue corner cell and the gold middle one (drawn with as
+        // many pixels as the screen's scale gives it).
         const QImage icon = child<QLabel>(w, "programPicture")->pixmap().toImage();
-        QCOMPARE(icon.size(), QSize(36, 36));
-        const QColor middle = icon.pixelColor(14, 14);
+        QCOMPARE(icon.deviceIndependentSize().toSize(), QSize(36, 36));
+        const auto at = [&icon](int x, int y) {
+            return icon.pixelColor(QPointF(QPointF(x, y) * icon.devicePixelRatio()).toPoint());
+        };
+        const QColor middle = at(14, 14);
         QVERIFY2(middle.alpha() == 255 && middle.red() > 200 && middle.blue() < 120,
                  qPrintable(middle.name()));
-        const QColor corner = icon.pixelColor(5, 9);
+        const QColor corner = at(5, 9);
         QVERIFY2(corner.alpha() == 255 && corner.blue() > 200 && corner.blue() > corner.red(),
                  qPrintable(corner.name()));
     }
