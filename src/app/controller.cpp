@@ -1,6 +1,7 @@
 #include "app/controller.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QThread>
 #include <chrono>
 #include <random>
@@ -10,10 +11,12 @@
 #include "windows/about/about_window.h"
 #include "windows/chart/life_chart_window.h"
 #include "windows/common/message_box.h"
+#include "windows/common/rules_settings.h"
 #include "windows/common/qt_text.h"
 #include "windows/exit/exit_window.h"
 #include "windows/main/main_window.h"
 #include "windows/result/result_window.h"
+#include "windows/rules/rules_window.h"
 
 namespace qx {
 
@@ -24,11 +27,6 @@ std::function<double()> clockSeededDraw() {
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
-std::chrono::year_month_day ToYearMonthDay(QDate date) {
-    return std::chrono::year_month_day{std::chrono::year{date.year()},
-                                       std::chrono::month{static_cast<unsigned>(date.month())},
-                                       std::chrono::day{static_cast<unsigned>(date.day())}};
-}
 }  // namespace
 
 Controller::Controller(Options options)
@@ -58,11 +56,14 @@ bool Controller::start() {
     if (!m_draw) {
         m_draw = clockSeededDraw();
     }
+    m_rules = LoadRules(m_settings);
     // The main window; its load steps (the update reminder among them) run before it is shown.
     m_main = new MainWindow(m_settings, m_clock);
+    m_main->setLetterRule(m_rules.letters);
     connect(m_main, &MainWindow::nextRequested, this, &Controller::showResult);
     connect(m_main, &MainWindow::aboutRequested, this, &Controller::showAbout);
-    connect(m_main, &MainWindow::lifeChartRequested, this, [this] { showLifeChart(m_main->input()); });
+    connect(m_main, &MainWindow::lifeChartRequested, this, [this] { showLifeChart(m_main->input(), m_main); });
+    connect(m_main, &MainWindow::rulesRequested, this, [this] { showRules(m_main); });
     connect(m_main, &MainWindow::closed, this, &Controller::showExitWindow);
     m_main->show();
     // One of the two promotional labels to the front, drawn.
@@ -112,21 +113,25 @@ void Controller::showResult() {
     if (m_ending || !m_main) {
         return;
     }
-    const EssenceInput input = m_main->input();
-    m_resultInput = input;
+    m_resultInput = m_main->input();
     m_main->hide();
     // Only one result is ever on screen; a new one replaces it whole.
     delete m_result.data();
     m_result = new ResultWindow;
     connect(m_result, &ResultWindow::backRequested, this, &Controller::back);
     connect(m_result, &ResultWindow::closed, this, &Controller::showExitWindow);
-    connect(m_result, &ResultWindow::lifeChartRequested, this, [this] { showLifeChart(m_resultInput); });
+    connect(m_result, &ResultWindow::lifeChartRequested, this,
+            [this] { showLifeChart(m_resultInput, m_result); });
     m_result->show();
-    // Today is read now, not at start: a program left open over New Year reckons with the new age.
-    const EssenceNumber number = ComputeEssenceCycleNumber(
-        Utf16View(input.firstName), Utf16View(input.middleName), Utf16View(input.lastName),
-        Utf16View(input.birthYear), ToYearMonthDay(m_clock()));
-    m_result->ComposeResultText(number);
+    reckonResult();
+}
+
+void Controller::reckonResult() {
+    // Today is read now, not at start: a program left open over New Year (or a birthday) reckons with the
+    // new age.
+    const EssenceNumber number =
+        ReckonNumber(m_resultInput.names(), m_resultInput.born, m_rules, ToDate(m_clock()));
+    m_result->ComposeResultText(number, m_rules);
 }
 
 void Controller::back() {
@@ -169,19 +174,64 @@ void Controller::showAbout() {
     about->exec();
 }
 
-void Controller::showLifeChart(const EssenceInput& input) {
+void Controller::showLifeChart(const EssenceInput& input, QWidget* opener) {
     if (m_ending) {
         return;
     }
-    // The birth year comes from the checked list of years, so it is always a number.
-    const LifeChartInput chartInput{input.firstName, input.middleName, input.lastName,
-                                    input.birthYear.toInt()};
-    auto* chart = new LifeChartWindow(chartInput, m_clock());
     m_charts.removeAll(nullptr);
+    // One window per person: asking again brings the open one forward.
+    for (const QPointer<LifeChartWindow>& open : m_charts) {
+        if (open->input() == input) {
+            open->showNormal();
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    auto* chart = new LifeChartWindow(input, m_rules, m_clock);
+    connect(chart, &LifeChartWindow::rulesRequested, this, [this, chart] { showRules(chart); });
     m_charts << chart;
+    chart->placeOver(opener);
     chart->show();
     chart->raise();
     chart->activateWindow();
+}
+
+void Controller::showRules(QWidget* over) {
+    if (m_ending) {
+        return;
+    }
+    // On the heap: should the program end while the window is open, it goes with its parent.
+    QPointer<RulesWindow> window = new RulesWindow(m_rules, over);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (window->exec() == QDialog::Accepted && window && !m_ending) {
+        setRules(window->rules());
+    }
+}
+
+void Controller::setRules(const Rules& rules) {
+    if (!SaveRules(m_settings, rules)) {
+        MessageBox::show(m_main, QMessageBox::Warning,
+                         QStringLiteral("The reckoning rules could not be kept in \"%1\". They hold until the "
+                                        "program ends.")
+                             .arg(QDir::toNativeSeparators(m_settings.fileName())));
+    }
+    if (rules == m_rules) {
+        return;
+    }
+    m_rules = rules;
+    if (m_main) {
+        m_main->setLetterRule(rules.letters);
+    }
+    for (const QPointer<LifeChartWindow>& chart : m_charts) {
+        if (chart) {
+            chart->setRules(rules);
+        }
+    }
+    if (m_result) {
+        m_result->clearResultText();
+        reckonResult();
+    }
 }
 
 void Controller::endProgram() {

@@ -12,7 +12,7 @@
 
 #include "app/single_instance.h"
 #include "windows/common/clock.h"
-#include "windows/common/essence_input.h"
+#include "essence/reckoning.h"
 
 class QWidget;
 
@@ -58,6 +58,11 @@ public:
     // The life chart windows open now, oldest first.
     QList<LifeChartWindow*> lifeChartWindows() const;
 
+    // The rules every reckoning follows: read from the settings at start, changed in the rules window.
+    const Rules& rules() const { return m_rules; }
+    // Keeps new rules in the settings and reckons again whatever is on screen: the result and every chart.
+    void setRules(const Rules& rules);
+
 private:
     double draw();
     void showResult();
@@ -67,8 +72,12 @@ private:
     // The exit window is made (its load steps run then, once) but not shown.
     ExitWindow* loadExitWindow();
     void showAbout();
-    // Opens a life chart window for the input; it lives until it is closed and leaves the others alone.
-    void showLifeChart(const EssenceInput& input);
+    // Opens a life chart window for the input over the window that asked, or raises the one already open for
+    // it; it lives until it is closed and leaves the others alone.
+    void showLifeChart(const EssenceInput& input, QWidget* opener);
+    // The rules window, modal over the window that asked; OK takes the rules chosen.
+    void showRules(QWidget* over);
+    void reckonResult();
 
     Clock m_clock;
     std::function<double()> m_draw;
@@ -80,6 +89,7 @@ private:
     QList<QPointer<LifeChartWindow>> m_charts;
     // The input behind the result on screen, for its Life Chart button.
     EssenceInput m_resultInput;
+    Rules m_rules;
     bool m_ending = false;
 };
 

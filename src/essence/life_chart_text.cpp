@@ -1,32 +1,49 @@
 #include "essence/life_chart_text.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <vector>
 
+#include "essence/letters.h"
 #include "essence/readings.h"
 
 namespace qx {
 
 namespace {
 
-// The last age the reckoning knows (ages are 16-bit).
-constexpr std::int64_t kLastReckonedAge = std::numeric_limits<std::int16_t>::max();
-
 constexpr std::string_view kNameCaptions[3] = {"First name", "Middle name", "Last name"};
+constexpr std::string_view kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                              "July",    "August",   "September", "October", "November", "December"};
+// How many characters that count for nothing the explanation names for one name.
+constexpr std::size_t kUncountedShown = 12;
 
 std::string Number(std::int64_t n) {
     return std::to_string(n);
 }
 
-// "from age 38 to 41, 2024 to 2027"; an open end reads "on".
-std::string AgesAndYears(std::int64_t firstAge, std::int64_t lastAge, std::int64_t birthYear) {
+std::string TwoDigits(int n) {
+    return (n < 10 ? "0" : "") + Number(n);
+}
+
+bool ByBirthday(const LifeChart& chart) {
+    return chart.rules.age == AgeRule::Birthday;
+}
+
+// The first day of year of life `firstAge` to the last day of `lastAge`: "2024 to 2027", or by birthdays
+// "3 July 2024 to 2 July 2028"; an open end reads "on".
+std::string DaysText(const LifeChart& chart, std::int64_t firstAge, std::int64_t lastAge) {
+    const Date from = YearOfLifeSpan(chart.input.born, firstAge, chart.rules.age).from;
+    const std::string fromText = ByBirthday(chart) ? LongDateText(from) : Number(from.year);
     if (lastAge >= kLastReckonedAge) {
-        return "from age " + Number(firstAge) + " on, " + Number(birthYear + firstAge) + " on";
+        return fromText + " on";
     }
-    return "from age " + Number(firstAge) + " to " + Number(lastAge) + ", " + Number(birthYear + firstAge) +
-           " to " + Number(birthYear + lastAge);
+    const Date to = YearOfLifeSpan(chart.input.born, lastAge, chart.rules.age).to;
+    return fromText + " to " + (ByBirthday(chart) ? LongDateText(to) : Number(to.year));
+}
+
+// "from age 38 to 41, 2024 to 2027"; an open end reads "on".
+std::string AgesAndDays(const LifeChart& chart, std::int64_t firstAge, std::int64_t lastAge) {
+    const std::string ages = lastAge >= kLastReckonedAge ? "from age " + Number(firstAge) + " on"
+                                                         : "from age " + Number(firstAge) + " to " + Number(lastAge);
+    return ages + ", " + DaysText(chart, firstAge, lastAge);
 }
 
 std::string DigitsAdded(std::string_view digits) {
@@ -40,8 +57,49 @@ std::string DigitsAdded(std::string_view digits) {
     return out;
 }
 
-std::string LetterLetter(const TransitLetter& letter) {
-    return letter.hasLetter() ? std::string(1, static_cast<char>(letter.character)) : std::string();
+std::string CharacterText(const TransitLetter& letter) {
+    return letter.hasLetter() ? Utf8FromUtf16(std::u16string_view(&letter.character, 1)) : std::string();
+}
+
+// "N", or for a letter with marks what it counts as: "É (counted as E)", "ß (counted as S, the second of SS)".
+std::string LetterDescription(const TransitLetter& letter) {
+    std::string out = CharacterText(letter);
+    if (letter.character == static_cast<char16_t>(letter.counted)) {
+        return out;
+    }
+    out += " (counted as " + std::string(1, letter.counted);
+    const std::string_view bases = BaseLetters(letter.character);
+    if (bases.size() == 2) {
+        out += letter.part == 0 ? ", the first of " : ", the second of ";
+        out += bases;
+    }
+    return out + ")";
+}
+
+std::string UncountedText(std::u16string_view name, LetterRule rule) {
+    const UncountedCharacters uncounted = FindUncountedCharacters(TrimBlanks(name), rule, kUncountedShown);
+    if (uncounted.characters.empty()) {
+        return {};
+    }
+    std::string out = "  Not counted:";
+    for (const std::u16string_view character : uncounted.characters) {
+        out += " " + Utf8FromUtf16(character);
+    }
+    return out + (uncounted.more ? " and more\n" : "\n");
+}
+
+std::string StepText(const ReductionStep& step) {
+    const std::string from = Number(step.from);
+    switch (step.kind) {
+        case ReductionStep::Kind::DigitSum:
+            return "Digit sum: " + DigitsAdded(from) + " = " + Number(step.to) + "\n";
+        case ReductionStep::Kind::FirstAndLastDigit:
+            return "First and last digit: " + std::string(1, from.front()) + " + " + std::string(1, from.back()) +
+                   " = " + Number(step.to) + "\n";
+        case ReductionStep::Kind::MasterNumberKept:
+            return "Master number: " + from + " is kept\n";
+    }
+    return {};
 }
 
 template <typename Fields>
@@ -79,21 +137,48 @@ std::string TransitLetterText(const TransitLetter& letter) {
     if (!letter.hasLetter()) {
         return "-";
     }
-    return LetterLetter(letter) + " " + Number(letter.value);
+    return CharacterText(letter) + " " + Number(letter.value);
 }
 
-std::string LifeChartCsv(const LifeChartNames& names, std::span<const LifeChartRow> rows) {
-    std::string out =
-        "First name,Middle name,Last name,Year,Age,First letter,First value,Middle letter,Middle value,"
-        "Last letter,Last value,Total,Number\r\n";
-    const std::string nameFields =
-        JoinFields(std::array{CsvField(Utf8FromUtf16(names.first)), CsvField(Utf8FromUtf16(names.middle)),
-                              CsvField(Utf8FromUtf16(names.last))},
-                   ',');
-    for (const LifeChartRow& row : rows) {
+std::string LongDateText(const Date& date) {
+    return Number(date.day) + " " + std::string(kMonthNames[(date.month + 11) % 12]) + " " + Number(date.year);
+}
+
+std::string IsoDateText(const Date& date) {
+    return Number(date.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
+}
+
+std::array<std::string_view, kLifeChartColumnCount> LifeChartColumns(const Rules& rules) {
+    return {rules.age == AgeRule::Birthday ? "Days" : "Year", "Age", "First", "Middle", "Last", "Total", "Number"};
+}
+
+std::array<std::string, kLifeChartColumnCount> LifeChartCells(const LifeChart& chart, const YearReckoning& row) {
+    return {ByBirthday(chart) ? IsoDateText(row.days.from) + " to " + IsoDateText(row.days.to) : Number(row.year),
+            Number(row.age),
+            TransitLetterText(row.letters[0]),
+            TransitLetterText(row.letters[1]),
+            TransitLetterText(row.letters[2]),
+            Number(row.total),
+            Number(row.number)};
+}
+
+std::string LifeChartCsv(const LifeChart& chart) {
+    const bool byBirthday = ByBirthday(chart);
+    std::string out = byBirthday ? "First name,Middle name,Last name,Year,Age,From,To,"
+                                 : "First name,Middle name,Last name,Year,Age,";
+    out += "First letter,First value,Middle letter,Middle value,Last letter,Last value,Total,Number\r\n";
+    const std::string nameFields = JoinFields(std::array{CsvField(Utf8FromUtf16(chart.input.firstName)),
+                                                         CsvField(Utf8FromUtf16(chart.input.middleName)),
+                                                         CsvField(Utf8FromUtf16(chart.input.lastName))},
+                                              ',');
+    for (const YearReckoning& row : chart.rows) {
         std::vector<std::string> fields{nameFields, Number(row.year), Number(row.age)};
+        if (byBirthday) {
+            fields.push_back(IsoDateText(row.days.from));
+            fields.push_back(IsoDateText(row.days.to));
+        }
         for (const TransitLetter& letter : row.letters) {
-            fields.push_back(LetterLetter(letter));
+            fields.push_back(CharacterText(letter));
             fields.push_back(Number(letter.value));
         }
         fields.push_back(Number(row.total));
@@ -104,66 +189,48 @@ std::string LifeChartCsv(const LifeChartNames& names, std::span<const LifeChartR
     return out;
 }
 
-std::array<std::string, 7> LifeChartCells(const LifeChartRow& row) {
-    return {Number(row.year),
-            Number(row.age),
-            TransitLetterText(row.letters[0]),
-            TransitLetterText(row.letters[1]),
-            TransitLetterText(row.letters[2]),
-            Number(row.total),
-            Number(row.number)};
-}
-
-std::string LifeChartTabText(std::span<const LifeChartRow> rows) {
-    std::string out = JoinFields(kLifeChartColumns, '\t') + '\n';
-    for (const LifeChartRow& row : rows) {
-        out += JoinFields(LifeChartCells(row), '\t');
+std::string LifeChartTabText(const LifeChart& chart, std::span<const YearReckoning> rows) {
+    std::string out = JoinFields(LifeChartColumns(chart.rules), '\t') + '\n';
+    for (const YearReckoning& row : rows) {
+        out += JoinFields(LifeChartCells(chart, row), '\t');
         out += '\n';
     }
     return out;
 }
 
-std::string LifeChartExplanation(const LifeChartNames& names, const LifeChartRow& row) {
-    const std::int64_t birthYear = static_cast<std::int64_t>(row.year) - row.age;
-    const std::u16string_view nameTexts[3] = {names.first, names.middle, names.last};
+std::string LifeChartExplanation(const LifeChart& chart, const YearReckoning& row) {
+    const std::u16string_view nameTexts[3] = {chart.input.firstName, chart.input.middleName,
+                                              chart.input.lastName};
 
-    std::string out = "Year " + Number(row.year) + ", age " + Number(row.age) + "\n\n";
+    std::string out = ByBirthday(chart) ? "Year of life from " + LongDateText(row.days.from) + " to " +
+                                              LongDateText(row.days.to) + ", age " + Number(row.age) + "\n\n"
+                                        : "Year " + Number(row.year) + ", age " + Number(row.age) + "\n\n";
     for (std::size_t n = 0; n < 3; ++n) {
         const TransitLetter& letter = row.letters[n];
         out += std::string(kNameCaptions[n]) + " \"" + Utf8FromUtf16(nameTexts[n]) + "\": ";
-        if (!letter.hasLetter()) {
+        if (letter.fromLastName) {
+            out += "blank, so the last name's letter counts again: ";
+        } else if (!letter.hasLetter()) {
             out += "no letter counts, value 0\n";
+            out += UncountedText(nameTexts[n], chart.rules.letters);
             continue;
         }
-        out += "letter " + LetterLetter(letter) + ", character " + Number(letter.position + 1) +
-               " of the name, value " + Number(letter.value) + ", rules " +
-               AgesAndYears(letter.firstAge, letter.lastAge, birthYear) + "\n";
+        out += "letter " + LetterDescription(letter) + ", character " + Number(letter.position + 1) + " of " +
+               (letter.fromLastName ? "the last name" : "the name") + ", value " + Number(letter.value) +
+               ", rules " + AgesAndDays(chart, letter.firstAge, letter.lastAge) + "\n";
+        if (!letter.fromLastName) {
+            out += UncountedText(nameTexts[n], chart.rules.letters);
+        }
     }
 
     out += "\nSum: " + Number(row.letters[0].value) + " + " + Number(row.letters[1].value) + " + " +
            Number(row.letters[2].value) + " = " + Number(row.total) + "\n";
-
-    // The reduction as ReduceEssenceTotal does it: digit sum, then first + last digit, twice.
-    const std::string totalText = Number(row.total);
-    std::int64_t reduced = 0;
-    for (const char c : totalText) {
-        reduced += (c >= '0' && c <= '9') ? c - '0' : 0;
-    }
-    if (totalText.size() >= 2) {
-        out += "Digit sum: " + DigitsAdded(totalText) + " = " + Number(reduced) + "\n";
-    }
-    for (int step = 0; step < 2; ++step) {
-        const std::string text = Number(reduced);
-        if (text.size() >= 2) {
-            const std::int64_t next = (text.front() - '0') + (text.back() - '0');
-            out += "First and last digit: " + std::string(1, text.front()) + " + " +
-                   std::string(1, text.back()) + " = " + Number(next) + "\n";
-            reduced = next;
-        }
+    for (std::size_t i = 0; i < row.reduction.stepCount; ++i) {
+        out += StepText(row.reduction.steps[i]);
     }
     out += "Number: " + Number(row.number) + "\n";
 
-    out += "This number lasts " + AgesAndYears(row.runFirstAge, row.runLastAge, birthYear) + ".\n";
+    out += "This number lasts " + AgesAndDays(chart, row.runFirstAge, row.runLastAge) + ".\n";
 
     const std::string_view reading = ReadingFor(row.number);
     if (!reading.empty()) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "essence/essence.h"
+#include "essence/reckoning.h"
 
 namespace qx {
 

@@ -4,19 +4,41 @@
 
 namespace qx {
 
-std::array<std::string, 4> ResultTextPieces(EssenceNumber number) {
-    const auto withBreak = [](std::string text) { return text.append(kParagraphBreak); };
-    return {
-        withBreak(std::string(kResultHeader) + std::to_string(number)),
-        withBreak(std::string(kResultExplanation)),
-        withBreak(std::string(ReadingFor(number))),
-        std::string(kParagraphBreak),
-    };
+std::string RulesLine(const Rules& rules) {
+    if (rules == kProgramRules) {
+        return {};
+    }
+    // The book set names every rule; any other mix names the rules that differ from the program's own.
+    const bool book = rules == kBookRules;
+    std::string line = book ? "Reckoned by book rules: " : "Reckoned by these rules: ";
+    bool first = true;
+    for (const Rule rule : kAllRules) {
+        const int value = RuleValue(rules, rule);
+        if (!book && value == 0) {
+            continue;
+        }
+        line += first ? "" : "; ";
+        line += TextOf(rule).valueNames[static_cast<std::size_t>(value)];
+        first = false;
+    }
+    return line + ".";
 }
 
-std::string ResultText(EssenceNumber number) {
+std::vector<std::string> ResultTextPieces(EssenceNumber number, const Rules& rules) {
+    const auto withBreak = [](std::string text) { return text.append(kParagraphBreak); };
+    std::vector<std::string> pieces{withBreak(std::string(kResultHeader) + std::to_string(number))};
+    if (const std::string line = RulesLine(rules); !line.empty()) {
+        pieces.push_back(withBreak(line));
+    }
+    pieces.push_back(withBreak(std::string(kResultExplanation)));
+    pieces.push_back(withBreak(std::string(ReadingFor(number))));
+    pieces.push_back(std::string(kParagraphBreak));
+    return pieces;
+}
+
+std::string ResultText(EssenceNumber number, const Rules& rules) {
     std::string text;
-    for (const std::string& piece : ResultTextPieces(number)) {
+    for (const std::string& piece : ResultTextPieces(number, rules)) {
         text += piece;
     }
     return text;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "essence/essence.h"
+#include "essence/reckoning.h"
 
 namespace qx {
 
@@ -14,11 +14,16 @@ inline constexpr std::string_view kResultExplanation =
     "essence number uses the letters in your name, to understand the different influences you may face.";
 inline constexpr std::string_view kParagraphBreak = "\r\n\r\n";
 
-// The four pieces the result window inserts one after the other: header with the number, explanation,
-// reading (possibly empty), closing line breaks. Each ends in CR LF CR LF.
-std::array<std::string, 4> ResultTextPieces(EssenceNumber number);
+// The line that says which rules gave the number, such as "Reckoned by book rules: ..."; empty under this
+// program's own rules.
+std::string RulesLine(const Rules& rules);
 
-// The four pieces joined: the whole text of the result box.
-std::string ResultText(EssenceNumber number);
+// The pieces the result window inserts one after the other: header with the number, explanation, reading
+// (possibly empty), closing line breaks. Each ends in CR LF CR LF. Under rules other than this program's own,
+// the line naming them follows the header as a piece of its own.
+std::vector<std::string> ResultTextPieces(EssenceNumber number, const Rules& rules = kProgramRules);
+
+// The pieces joined: the whole text of the result box.
+std::string ResultText(EssenceNumber number, const Rules& rules = kProgramRules);
 
 }  // namespace qx

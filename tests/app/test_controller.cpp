@@ -21,6 +21,7 @@
 
 #include "app/controller.h"
 #include "app/promo_draw.h"
+#include "essence/essence.h"
 #include "essence/result_text.h"
 #include "support/recorders.h"
 #include "windows/chart/life_chart_window.h"
@@ -604,12 +605,66 @@ private slots:
         enterNames(controller.mainWindow(), QStringLiteral("ANN"), QStringLiteral("LEE"),
                    QStringLiteral("2000"));
         child<QAction>(controller.mainWindow(), "mnuLifeChart")->trigger();
+        child<QLineEdit>(controller.mainWindow(), "txtFirstName")->setText(QStringLiteral("ANNA"));
         child<QAction>(controller.mainWindow(), "mnuLifeChart")->trigger();
         QCOMPARE(controller.lifeChartWindows().size(), 2);
         controller.endProgram();
         flushDeletes();
         QVERIFY(controller.lifeChartWindows().isEmpty());
         QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
+    }
+
+    // Asked again for the same person, the open chart comes forward instead of a second one.
+    void lifeChartAskedTwiceRaisesTheOpenOne() {
+        Controller controller(options(m_dir.filePath("chart4.lock")));
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        enterNames(main, QStringLiteral("ANN"), QStringLiteral("LEE"), QStringLiteral("2000"));
+        child<QAction>(main, "mnuLifeChart")->trigger();
+        QPointer<LifeChartWindow> first = controller.lifeChartWindows().front();
+        first->showMinimized();
+        main->activateWindow();
+        child<QAction>(main, "mnuLifeChart")->trigger();
+        QCOMPARE(controller.lifeChartWindows(), QList<LifeChartWindow*>{first.data()});
+        QVERIFY(!first->isMinimized());
+        // Another date of birth is another person.
+        child<QComboBox>(main, "cboMonth")->setCurrentIndex(5);
+        child<QAction>(main, "mnuLifeChart")->trigger();
+        QCOMPARE(controller.lifeChartWindows().size(), 2);
+    }
+
+    // New rules reckon again what is on screen: the result's number and text, and every open chart.
+    void rulesChangedReckonTheResultAndTheChartsAgain() {
+        Controller controller(options(m_dir.filePath("rules.lock")));
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        // JOHN SMITH, born 1996, is 28 in 2024: H of JOHN and M of SMITH rule, 8 + 0 + 4 = 12, number 3 by the
+        // program's own rules; with the last name counted twice, 8 + 4 + 4 = 16, number 7.
+        enterNames(main, QStringLiteral("JOHN"), QStringLiteral("SMITH"), QStringLiteral("1996"));
+        ResultWindow* result = clickNext(controller);
+        auto* text = child<QPlainTextEdit>(result, "txtDisplay");
+        QCOMPARE(text->toPlainText(), ShownResultText(3));
+        QTest::mouseClick(child<QPushButton>(result, "cmdLifeChart"), Qt::LeftButton);
+        LifeChartWindow* chart = controller.lifeChartWindows().front();
+        auto* table = child<QTableWidget>(chart, "table");
+        QCOMPARE(table->item(table->currentRow(), 6)->text(), QStringLiteral("3"));
+
+        Rules twice;
+        twice.noMiddleName = NoMiddleName::LastNameTwice;
+        controller.setRules(twice);
+        QCOMPARE(text->toPlainText(),
+                 QString::fromStdString(ResultText(7, twice)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QVERIFY(text->toPlainText().contains(QStringLiteral("Reckoned by these rules: the last name counts twice")));
+        QCOMPARE(table->item(table->currentRow(), 3)->text(), QStringLiteral("M 4"));
+        QCOMPARE(table->item(table->currentRow(), 6)->text(), QStringLiteral("7"));
+        QCOMPARE(child<QLabel>(chart, "lblRules")->text(),
+                 QStringLiteral("Rules: the last name counts twice without a middle name"));
+        // Kept in the settings for the next start.
+        QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("Rules/NoMiddleName")).toString(), QStringLiteral("LastNameTwice"));
+        QCOMPARE(settings.value(QStringLiteral("Rules/CycleEnd")).toString(), QStringLiteral("LastLetterHolds"));
+        controller.setRules(kProgramRules);
+        QCOMPARE(text->toPlainText(), ShownResultText(3));
     }
 
     // --- the ways out ---

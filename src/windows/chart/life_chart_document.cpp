@@ -8,6 +8,7 @@
 
 #include "essence/life_chart_text.h"
 #include "windows/chart/life_chart_picture.h"
+#include "windows/common/qt_text.h"
 
 namespace qx {
 
@@ -15,24 +16,32 @@ namespace {
 
 // Share of the table's width per column.
 constexpr std::array<qreal, 7> kColumnShares = {0.16, 0.12, 0.15, 0.15, 0.15, 0.13, 0.14};
+// The same where the first column holds the days of a year of life.
+constexpr std::array<qreal, 7> kColumnSharesWithDays = {0.34, 0.08, 0.12, 0.12, 0.12, 0.11, 0.11};
 
 const QColor kRuleColor(23, 58, 115);
 const QColor kStripeColor(236, 242, 252);
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 template <typename Texts>
 QStringList Cells(const Texts& texts) {
     QStringList cells;
     for (const auto& text : texts) {
-        cells << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        cells << Text(text);
     }
     return cells;
 }
 
-void PaintRow(QPainter& painter, qreal left, qreal top, qreal width, qreal height, const QStringList& cells) {
+void PaintRow(QPainter& painter, qreal left, qreal top, qreal width, qreal height, const QStringList& cells,
+              const std::array<qreal, 7>& shares) {
     for (int c = 0; c < cells.size(); ++c) {
-        const qreal columnWidth = width * kColumnShares[static_cast<std::size_t>(c)];
+        const qreal columnWidth = width * shares[static_cast<std::size_t>(c)];
         const QRectF cellRect(left, top, columnWidth, height);
-        const qsizetype space = cells[c].indexOf(QLatin1Char(' '));
+        const bool letterColumn = c >= 2 && c <= 4;
+        const qsizetype space = letterColumn ? cells[c].indexOf(QLatin1Char(' ')) : -1;
         if (space < 0) {
             painter.drawText(cellRect, Qt::AlignCenter | Qt::TextSingleLine, cells[c]);
         } else {
@@ -60,8 +69,9 @@ QPageSize::PageSizeId LocalePaperSize() {
 
 void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::function<bool()>& newPage,
                             const LifeChartDocument& document) {
-    const LifeChartInput& input = *document.input;
-    const std::vector<LifeChartRow>& rows = *document.rows;
+    const LifeChart& chart = *document.chart;
+    const std::vector<YearReckoning>& rows = chart.rows;
+    const bool byBirthday = chart.rules.age == AgeRule::Birthday;
     painter.save();
     painter.setPen(Qt::black);
 
@@ -72,7 +82,8 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
     QFont title = bold;
     title.setPointSizeF(16);
 
-    // Header: title, the names as typed (cut short when they do not fit the line) and the year of birth.
+    // Header: title, the names as typed (cut short when they do not fit the line), the year or date of birth
+    // and the rules.
     qreal y = page.top();
     painter.setFont(title);
     painter.drawText(QRectF(page.left(), y, page.width(), painter.fontMetrics().height()),
@@ -82,11 +93,13 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
     const qreal line = painter.fontMetrics().height();
     const QFontMetricsF metrics = painter.fontMetrics();
     const qreal captionWidth = metrics.horizontalAdvance(QStringLiteral("Year of birth:  "));
-    const std::array<std::pair<QString, QString>, 4> header = {{
-        {QStringLiteral("First name:"), input.firstName},
-        {QStringLiteral("Middle name:"), input.middleName},
-        {QStringLiteral("Last name:"), input.lastName},
-        {QStringLiteral("Year of birth:"), QString::number(input.birthYear)},
+    const std::array<std::pair<QString, QString>, 5> header = {{
+        {QStringLiteral("First name:"), FromUtf16(chart.input.firstName)},
+        {QStringLiteral("Middle name:"), FromUtf16(chart.input.middleName)},
+        {QStringLiteral("Last name:"), FromUtf16(chart.input.lastName)},
+        byBirthday ? std::pair{QStringLiteral("Date of birth:"), Text(LongDateText(chart.input.born))}
+                   : std::pair{QStringLiteral("Year of birth:"), QString::number(chart.input.born.year)},
+        {QStringLiteral("Rules:"), Text(RulesSummary(chart.rules))},
     }};
     for (const auto& [caption, value] : header) {
         painter.setFont(body);
@@ -113,10 +126,11 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
 
     // The table, its header repeated on every page.
     const qreal rowHeight = line * 1.3;
+    const std::array<qreal, 7>& shares = byBirthday ? kColumnSharesWithDays : kColumnShares;
     const qreal width = page.width();
     const auto paintTableHeader = [&] {
         painter.setFont(bold);
-        PaintRow(painter, page.left(), y, width, rowHeight, Cells(kLifeChartColumns));
+        PaintRow(painter, page.left(), y, width, rowHeight, Cells(LifeChartColumns(chart.rules)), shares);
         y += rowHeight;
         painter.setPen(QPen(kRuleColor, std::max<qreal>(1, line / 14)));
         painter.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
@@ -135,7 +149,7 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
         if (i % 2 == 1) {
             painter.fillRect(QRectF(page.left(), y, width, rowHeight), kStripeColor);
         }
-        PaintRow(painter, page.left(), y, width, rowHeight, Cells(LifeChartCells(rows[i])));
+        PaintRow(painter, page.left(), y, width, rowHeight, Cells(LifeChartCells(chart, rows[i])), shares);
         y += rowHeight;
     }
     painter.restore();

@@ -14,17 +14,8 @@ class QRect;
 
 namespace qx {
 
-// What the life chart window is made from: the names as typed and the year of birth.
-struct LifeChartInput {
-    QString firstName;
-    QString middleName;
-    QString lastName;
-    int birthYear = 0;
-};
-
 struct LifeChartDocument {
-    const LifeChartInput* input = nullptr;
-    const std::vector<LifeChartRow>* rows = nullptr;
+    const LifeChart* chart = nullptr;
     int presentAge = -1;
 };
 

@@ -20,7 +20,19 @@ const QColor kPresentColor(214, 72, 20);
 const QColor kSelectionFill(23, 58, 115, 60);
 
 constexpr int kTickEvery = 10;
-constexpr int kHighestNumber = 9;
+
+// The heights of the step line: 0 to 9, and where master numbers are kept 11 and 22 on two more levels above.
+int Level(int number) {
+    return number == 11 ? 10 : number == 22 ? 11 : number;
+}
+int LevelNumber(int level) {
+    return level == 10 ? 11 : level == 11 ? 22 : level;
+}
+int HighestLevel(const std::vector<YearReckoning>& rows) {
+    const bool master =
+        std::any_of(rows.begin(), rows.end(), [](const YearReckoning& r) { return r.number == 11 || r.number == 22; });
+    return master ? Level(22) : 9;
+}
 
 // Where each part of the picture goes, all from the font's line height so that it scales with the text.
 struct Layout {
@@ -31,12 +43,13 @@ struct Layout {
     qreal yearWidth = 0;  // the width of one age
     int firstAge = 0;
     int count = 0;
+    int highestLevel = 9;
 
     qreal x(int age) const { return plot.left() + (age - firstAge) * yearWidth; }
-    qreal y(int number) const { return graph.bottom() - graph.height() * number / kHighestNumber; }
+    qreal y(int level) const { return graph.bottom() - graph.height() * level / highestLevel; }
 };
 
-Layout LayOut(const QRectF& area, const QFontMetricsF& metrics, const std::vector<LifeChartRow>& rows) {
+Layout LayOut(const QRectF& area, const QFontMetricsF& metrics, const std::vector<YearReckoning>& rows) {
     Layout layout;
     layout.lineHeight = metrics.height();
     const qreal pad = std::round(layout.lineHeight / 3);
@@ -54,6 +67,7 @@ Layout LayOut(const QRectF& area, const QFontMetricsF& metrics, const std::vecto
     layout.graph = QRectF(QPointF(layout.plot.left(), layout.strip.bottom() + pad),
                           QPointF(layout.plot.right(), layout.plot.bottom() - pad));
     layout.count = static_cast<int>(rows.size());
+    layout.highestLevel = HighestLevel(rows);
     layout.firstAge = rows.empty() ? 0 : rows.front().age;
     layout.yearWidth = layout.count > 0 ? layout.plot.width() / layout.count : 0;
     return layout;
@@ -62,7 +76,7 @@ Layout LayOut(const QRectF& area, const QFontMetricsF& metrics, const std::vecto
 }  // namespace
 
 void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing& drawing) {
-    const std::vector<LifeChartRow>& rows = *drawing.rows;
+    const std::vector<YearReckoning>& rows = *drawing.rows;
     const QFontMetricsF metrics = painter.fontMetrics();
     const Layout layout = LayOut(area, metrics, rows);
     if (rows.empty() || layout.plot.width() <= 0 || layout.graph.height() <= 0) {
@@ -103,8 +117,9 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
 
     // Faint grid lines at each number.
     painter.setPen(QPen(QColor(23, 58, 115, 40), thin));
-    for (int n = 0; n <= kHighestNumber; ++n) {
-        painter.drawLine(QPointF(layout.plot.left(), layout.y(n)), QPointF(layout.plot.right(), layout.y(n)));
+    for (int level = 0; level <= layout.highestLevel; ++level) {
+        painter.drawLine(QPointF(layout.plot.left(), layout.y(level)),
+                         QPointF(layout.plot.right(), layout.y(level)));
     }
 
     // The selected year.
@@ -122,8 +137,8 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
     // The step line.
     QPainterPath line;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const QPointF start(layout.x(rows[i].age), layout.y(rows[i].number));
-        const QPointF end(layout.x(rows[i].age + 1), layout.y(rows[i].number));
+        const QPointF start(layout.x(rows[i].age), layout.y(Level(rows[i].number)));
+        const QPointF end(layout.x(rows[i].age + 1), layout.y(Level(rows[i].number)));
         if (i == 0) {
             line.moveTo(start);
         } else {
@@ -153,11 +168,16 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
     const qreal pad = std::round(layout.lineHeight / 3);
     painter.drawText(QRectF(area.left(), area.top(), layout.plot.left() - area.left(), layout.lineHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Number"));
-    const int numberStep = layout.graph.height() / kHighestNumber >= layout.lineHeight ? 1 : 3;
-    for (int n = 0; n <= kHighestNumber; n += numberStep) {
-        painter.drawText(QRectF(area.left(), layout.y(n) - layout.lineHeight / 2,
+    const int numberStep = layout.graph.height() / layout.highestLevel >= layout.lineHeight ? 1 : 3;
+    for (int level = 0; level <= layout.highestLevel; level += numberStep) {
+        painter.drawText(QRectF(area.left(), layout.y(level) - layout.lineHeight / 2,
                                 layout.plot.left() - area.left() - pad, layout.lineHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(LevelNumber(level)));
+    }
+    if (layout.highestLevel % numberStep != 0) {  // 22, the top of a picture with master numbers
+        painter.drawText(QRectF(area.left(), layout.y(layout.highestLevel) - layout.lineHeight / 2,
+                                layout.plot.left() - area.left() - pad, layout.lineHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(LevelNumber(layout.highestLevel)));
     }
     const qreal ageRow = layout.plot.bottom() + pad / 2;
     painter.drawText(QRectF(area.left(), ageRow, layout.plot.left() - area.left(), layout.lineHeight),
@@ -166,7 +186,7 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
         QRectF(area.left(), ageRow + layout.lineHeight, layout.plot.left() - area.left(), layout.lineHeight),
         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Year"));
     const qreal labelWidth = metrics.horizontalAdvance(QStringLiteral("00000"));
-    for (const LifeChartRow& row : rows) {
+    for (const YearReckoning& row : rows) {
         if (row.age % kTickEvery != 0 && row.age != lastAge) {
             continue;
         }
@@ -190,7 +210,7 @@ LifeChartPicture::LifeChartPicture(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Life chart picture"));
 }
 
-void LifeChartPicture::setChart(std::vector<LifeChartRow> rows, int presentAge) {
+void LifeChartPicture::setChart(std::vector<YearReckoning> rows, int presentAge) {
     m_rows = std::move(rows);
     m_presentAge = presentAge;
     updateGeometry();
@@ -305,12 +325,11 @@ void LifeChartPicture::describe() {
         setAccessibleDescription({});
         return;
     }
-    const auto rowAt = [this](int age) -> const LifeChartRow& {
+    const auto rowAt = [this](int age) -> const YearReckoning& {
         return m_rows[static_cast<std::size_t>(std::clamp(age, m_rows.front().age, m_rows.back().age) -
                                                m_rows.front().age)];
     };
-    const LifeChartRow& present = rowAt(m_presentAge);
-    const int birthYear = present.year - present.age;
+    const YearReckoning& present = rowAt(m_presentAge);
     const bool presentInChart = present.age == m_presentAge;
     QString text = presentInChart ? QStringLiteral("The number now, at age %1 in %2, is %3")
                                   : QStringLiteral(
@@ -320,10 +339,10 @@ void LifeChartPicture::describe() {
     text += QStringLiteral(", in a run from age %1 to %2, %3 to %4.")
                 .arg(present.runFirstAge)
                 .arg(present.runLastAge)
-                .arg(birthYear + present.runFirstAge)
-                .arg(birthYear + present.runLastAge);
+                .arg(rowAt(present.runFirstAge).year)
+                .arg(rowAt(present.runLastAge).year);
     if (m_selectedAge >= 0) {
-        const LifeChartRow& selected = rowAt(m_selectedAge);
+        const YearReckoning& selected = rowAt(m_selectedAge);
         text += QStringLiteral(" Selected: age %1 in %2, number %3.")
                     .arg(selected.age)
                     .arg(selected.year)

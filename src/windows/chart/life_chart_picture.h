@@ -16,7 +16,7 @@ namespace qx {
 // `presentAge` and `selectedAge` outside the chart's ages are not marked. `textColor` is for the axes, which
 // stand on the background around the picture.
 struct LifeChartDrawing {
-    const std::vector<LifeChartRow>* rows = nullptr;
+    const std::vector<YearReckoning>* rows = nullptr;
     int presentAge = -1;
     int selectedAge = -1;
     bool focused = false;
@@ -30,8 +30,8 @@ class LifeChartPicture : public QWidget {
 public:
     explicit LifeChartPicture(QWidget* parent = nullptr);
 
-    void setChart(std::vector<LifeChartRow> rows, int presentAge);
-    const std::vector<LifeChartRow>& rows() const { return m_rows; }
+    void setChart(std::vector<YearReckoning> rows, int presentAge);
+    const std::vector<YearReckoning>& rows() const { return m_rows; }
 
     // Marks the year without signalling; ages outside the chart are brought to its nearest end.
     void setSelectedAge(int age);
@@ -58,7 +58,7 @@ private:
     void pick(int age);
     void describe();
 
-    std::vector<LifeChartRow> m_rows;
+    std::vector<YearReckoning> m_rows;
     int m_presentAge = -1;
     int m_selectedAge = -1;
 };

@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <algorithm>
@@ -29,8 +30,8 @@ namespace {
 constexpr int kPdfResolution = 300;
 constexpr qreal kPageMarginMm = 15;
 
-LifeChartNames NamesOf(const LifeChartInput& input) {
-    return {Utf16View(input.firstName), Utf16View(input.middleName), Utf16View(input.lastName)};
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Name labels show the whole name in their tooltip; a long name may run past the label's end but never makes
@@ -48,24 +49,19 @@ void ShowName(QLabel* label, const QString& text) {
 
 }  // namespace
 
-LifeChartWindow::LifeChartWindow(const LifeChartInput& input, const QDate& today, QWidget* parent)
-    : QMainWindow(parent), m_ui(std::make_unique<Ui::LifeChartWindow>()), m_input(input) {
+LifeChartWindow::LifeChartWindow(EssenceInput input, const Rules& rules, Clock clock, QWidget* parent)
+    : QMainWindow(parent),
+      m_ui(std::make_unique<Ui::LifeChartWindow>()),
+      m_clock(std::move(clock)),
+      m_chart{std::move(input), rules, {}} {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral(QX_APP_TITLE " - Life Chart"));
     UseClassicFontSize(this);
 
-    ShowName(m_ui->lblFirstName, input.firstName);
-    ShowName(m_ui->lblMiddleName, input.middleName);
-    ShowName(m_ui->lblLastName, input.lastName);
-    ShowName(m_ui->lblBirthYear, QString::number(input.birthYear));
-
-    m_rows = ComputeLifeChart(Utf16View(input.firstName), Utf16View(input.middleName),
-                              Utf16View(input.lastName), input.birthYear);
-    // Any year of birth at all, even one no calendar would give, leaves the present age in range.
-    m_presentAge = static_cast<int>(
-        std::clamp<qint64>(qint64(today.year()) - input.birthYear, -1, kLifeChartLastAge + 1));
-    m_ui->picture->setChart(m_rows, m_presentAge);
+    ShowName(m_ui->lblFirstName, FromUtf16(m_chart.input.firstName));
+    ShowName(m_ui->lblMiddleName, FromUtf16(m_chart.input.middleName));
+    ShowName(m_ui->lblLastName, FromUtf16(m_chart.input.lastName));
 
     // The table and the explanation are for reading: navy text on the palest blues of the house colours
     // (white on the window's light blue is too faint for rows of figures), and a navy selection.
@@ -84,7 +80,7 @@ LifeChartWindow::LifeChartWindow(const LifeChartInput& input, const QDate& today
         }
         box->setPalette(palette);
     }
-    fillTable();
+    showChart();
     m_ui->splitter->setStretchFactor(0, 3);
     m_ui->splitter->setStretchFactor(1, 2);
     m_ui->pageLayout->setStretch(2, 1);
@@ -93,8 +89,8 @@ LifeChartWindow::LifeChartWindow(const LifeChartInput& input, const QDate& today
     setTabOrder(m_ui->table, m_ui->details);
 
     connect(m_ui->table, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row >= 0 && row < static_cast<int>(m_rows.size())) {
-            showAge(m_rows[static_cast<std::size_t>(row)].age);
+        if (row >= 0 && row < static_cast<int>(m_chart.rows.size())) {
+            showAge(m_chart.rows[static_cast<std::size_t>(row)].age);
         }
     });
     connect(m_ui->picture, &LifeChartPicture::ageSelected, this, &LifeChartWindow::selectAge);
@@ -104,6 +100,7 @@ LifeChartWindow::LifeChartWindow(const LifeChartInput& input, const QDate& today
     connect(m_ui->actionPrintPreview, &QAction::triggered, this, &LifeChartWindow::printPreview);
     connect(m_ui->actionClose, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->actionCopy, &QAction::triggered, this, &LifeChartWindow::copySelectedRows);
+    connect(m_ui->actionRules, &QAction::triggered, this, &LifeChartWindow::rulesRequested);
 
     selectAge(m_presentAge);
     m_ui->table->setFocus();
@@ -113,22 +110,49 @@ LifeChartWindow::LifeChartWindow(const LifeChartInput& input, const QDate& today
     const QFontMetrics metrics(font());
     const int tableRows = m_ui->table->verticalHeader()->defaultSectionSize() * 6;
     m_ui->table->setMinimumHeight(m_ui->table->horizontalHeader()->sizeHint().height() + tableRows);
-    m_ui->details->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('x')) * 30);
+    m_ui->details->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('x')) * 20);
     resize(std::max(minimumSizeHint().width(), m_ui->picture->sizeHint().width() + 2 * metrics.height()),
            minimumSizeHint().height() + 2 * tableRows);
 }
 
 LifeChartWindow::~LifeChartWindow() = default;
 
+void LifeChartWindow::setRules(const Rules& rules) {
+    if (rules == m_chart.rules) {
+        return;
+    }
+    const int selected = selectedAge();
+    m_chart.rules = rules;
+    showChart();
+    selectAge(selected);
+}
+
+// Reckons the chart under its rules and shows it: the rules and the date of birth in the header, the
+// picture, the table; the explanation follows the selection.
+void LifeChartWindow::showChart() {
+    const bool byBirthday = m_chart.rules.age == AgeRule::Birthday;
+    const Date& born = m_chart.input.born;
+    m_ui->lblBirthYearCaption->setText(byBirthday ? QStringLiteral("Date of birth") : QStringLiteral("Year of birth"));
+    ShowName(m_ui->lblBirthYear, byBirthday ? FromUtf8(LongDateText(born)) : QString::number(born.year));
+    m_ui->lblRules->setText(QStringLiteral("Rules: ") + FromUtf8(RulesSummary(m_chart.rules)));
+
+    m_chart.rows =
+        ReckonYears(m_chart.input.names(), born, m_chart.rules, kLifeChartFirstAge, kLifeChartLastAge);
+    m_presentAge = PresentAge(m_chart, ToDate(m_clock()));
+    m_ui->picture->setChart(m_chart.rows, m_presentAge);
+    fillTable();
+}
+
 void LifeChartWindow::fillTable() {
     QTableWidget* table = m_ui->table;
+    const QSignalBlocker quiet(table);  // the rows are replaced whole; the caller selects again
     QStringList titles;
-    for (const std::string_view title : kLifeChartColumns) {
-        titles << QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    for (const std::string_view title : LifeChartColumns(m_chart.rules)) {
+        titles << FromUtf8(title);
     }
     table->setColumnCount(static_cast<int>(titles.size()));
     table->setHorizontalHeaderLabels(titles);
-    table->setRowCount(static_cast<int>(m_rows.size()));
+    table->setRowCount(static_cast<int>(m_chart.rows.size()));
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(QFontMetrics(table->font()).height() * 3 / 2);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -144,29 +168,31 @@ void LifeChartWindow::fillTable() {
         cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         return cell;
     };
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const std::array<std::string, 7> cells = LifeChartCells(m_rows[i]);
+    for (std::size_t i = 0; i < m_chart.rows.size(); ++i) {
+        const auto cells = LifeChartCells(m_chart, m_chart.rows[i]);
         for (std::size_t c = 0; c < cells.size(); ++c) {
             table->setItem(static_cast<int>(i), static_cast<int>(c), item(QString::fromStdString(cells[c])));
         }
     }
+    // Dates need their width; the other columns share what is left.
+    table->resizeColumnToContents(0);
 }
 
 void LifeChartWindow::showAge(int age) {
     m_ui->picture->setSelectedAge(age);
-    const auto it =
-        std::find_if(m_rows.begin(), m_rows.end(), [age](const LifeChartRow& r) { return r.age == age; });
-    if (it != m_rows.end()) {
-        m_ui->details->setPlainText(QString::fromStdString(LifeChartExplanation(NamesOf(m_input), *it)));
+    const auto it = std::find_if(m_chart.rows.begin(), m_chart.rows.end(),
+                                 [age](const YearReckoning& r) { return r.age == age; });
+    if (it != m_chart.rows.end()) {
+        m_ui->details->setPlainText(QString::fromStdString(LifeChartExplanation(m_chart, *it)));
     }
 }
 
 void LifeChartWindow::selectAge(int age) {
-    if (m_rows.empty()) {
+    if (m_chart.rows.empty()) {
         return;
     }
-    age = std::clamp(age, m_rows.front().age, m_rows.back().age);
-    const int row = age - m_rows.front().age;
+    age = std::clamp(age, m_chart.rows.front().age, m_chart.rows.back().age);
+    const int row = age - m_chart.rows.front().age;
     QTableWidget* table = m_ui->table;
     table->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     table->scrollToItem(table->item(row, 0), QAbstractItemView::PositionAtCenter);
@@ -175,10 +201,10 @@ void LifeChartWindow::selectAge(int age) {
 
 int LifeChartWindow::selectedAge() const {
     const int row = m_ui->table->currentRow();
-    if (row < 0 || row >= static_cast<int>(m_rows.size())) {
+    if (row < 0 || row >= static_cast<int>(m_chart.rows.size())) {
         return -1;
     }
-    return m_rows[static_cast<std::size_t>(row)].age;
+    return m_chart.rows[static_cast<std::size_t>(row)].age;
 }
 
 void LifeChartWindow::copySelectedRows() {
@@ -190,15 +216,15 @@ void LifeChartWindow::copySelectedRows() {
         selected.append(m_ui->table->currentRow());
     }
     std::sort(selected.begin(), selected.end());
-    std::vector<LifeChartRow> rows;
+    std::vector<YearReckoning> rows;
     for (const int row : selected) {
-        rows.push_back(m_rows[static_cast<std::size_t>(row)]);
+        rows.push_back(m_chart.rows[static_cast<std::size_t>(row)]);
     }
-    QApplication::clipboard()->setText(QString::fromStdString(LifeChartTabText(rows)));
+    QApplication::clipboard()->setText(QString::fromStdString(LifeChartTabText(m_chart, rows)));
 }
 
 LifeChartDocument LifeChartWindow::document() const {
-    return {&m_input, &m_rows, m_presentAge};
+    return {&m_chart, m_presentAge};
 }
 
 bool LifeChartWindow::writeFile(const QString& path, const std::optional<QByteArray>& content) {
@@ -228,7 +254,7 @@ bool LifeChartWindow::writeFile(const QString& path, const std::optional<QByteAr
 }
 
 bool LifeChartWindow::saveCsv(const QString& path) {
-    return writeFile(path, QByteArray::fromStdString(LifeChartCsv(NamesOf(m_input), m_rows)));
+    return writeFile(path, QByteArray::fromStdString(LifeChartCsv(m_chart)));
 }
 
 std::optional<QByteArray> LifeChartWindow::pdfBytes() const {
@@ -285,6 +311,27 @@ void LifeChartWindow::printPreview() {
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, &LifeChartWindow::paintDocument);
     preview.exec();
+}
+
+void LifeChartWindow::placeOver(const QWidget* opener) {
+    const QScreen* screen = opener ? opener->screen() : this->screen();
+    const QRect free = screen->availableGeometry();
+    // The window manager's frame is not known before the first show; leave room for a title bar and borders.
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : QMargins(8, 32, 8, 8);
+    const QSize room = free.size().shrunkBy(frame);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(size().boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
+    const QPoint centre = opener ? opener->frameGeometry().center() : free.center();
+    QRect placed(QPoint(0, 0), size().grownBy(frame));
+    placed.moveCenter(centre);
+    // Wholly on the screen's free area, the title bar first.
+    placed.moveLeft(std::clamp(placed.left(), free.left(), std::max(free.left(), free.right() - placed.width() + 1)));
+    placed.moveTop(std::clamp(placed.top(), free.top(), std::max(free.top(), free.bottom() - placed.height() + 1)));
+    move(placed.topLeft());
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "essence/life_chart.h"
 #include "windows/chart/life_chart_document.h"
+#include "windows/common/clock.h"
 
 namespace Ui {
 class LifeChartWindow;
@@ -23,9 +24,20 @@ class LifeChartWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The chart of ages 0 to 99 for `input`; the year of `today` is the present year, selected at first.
-    LifeChartWindow(const LifeChartInput& input, const QDate& today, QWidget* parent = nullptr);
+    // The chart of ages 0 to 99 for `input` under `rules`; the year of life that today (asked of `clock` at
+    // each use) falls in is the present year, selected at first.
+    LifeChartWindow(EssenceInput input, const Rules& rules, Clock clock, QWidget* parent = nullptr);
     ~LifeChartWindow() override;
+
+    const EssenceInput& input() const { return m_chart.input; }
+    const Rules& rules() const { return m_chart.rules; }
+
+    // Reckons the chart again under other rules: every row, the picture and the explanation; the selected
+    // age stays.
+    void setRules(const Rules& rules);
+
+    // Opens at a size that fits the screen's free area, centred over `opener` (or its screen without one).
+    void placeOver(const QWidget* opener);
 
     // Each writes the whole file or nothing: on failure a message names the file, an existing file stays as
     // it was, and the answer is false.
@@ -39,7 +51,12 @@ public:
     void selectAge(int age);
     int selectedAge() const;
 
+signals:
+    // File, Reckoning Rules.
+    void rulesRequested();
+
 private:
+    void showChart();
     void fillTable();
     void showAge(int age);
     void askAndSavePdf();
@@ -53,8 +70,8 @@ private:
     LifeChartDocument document() const;
 
     std::unique_ptr<Ui::LifeChartWindow> m_ui;
-    LifeChartInput m_input;
-    std::vector<LifeChartRow> m_rows;
+    Clock m_clock;
+    LifeChart m_chart;
     int m_presentAge = 0;
 };
 

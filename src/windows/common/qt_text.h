@@ -1,7 +1,9 @@
 #pragma once
 // QString as the plain C++ reckoning reads it.
 
+#include <QDate>
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "essence/essence.h"
@@ -17,6 +19,20 @@ inline std::u16string_view Utf16View(const QString& text) {
 inline QString TrimBlanks(const QString& text) {
     const std::u16string_view trimmed = TrimBlanks(Utf16View(text));
     return QString(reinterpret_cast<const QChar*>(trimmed.data()), static_cast<qsizetype>(trimmed.size()));
+}
+
+// A copy of the text's UTF-16 units, for the reckoning to keep.
+inline std::u16string Utf16(const QString& text) {
+    return std::u16string(Utf16View(text));
+}
+
+inline QString FromUtf16(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// A calendar day as the reckoning reads it.
+inline Date ToDate(const QDate& date) {
+    return {date.year(), date.month(), date.day()};
 }
 
 }  // namespace qx

@@ -20,8 +20,8 @@ namespace {
 
 constexpr QSize kClientSize(427, 227);
 
-bool HasCountedLetter(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return LetterValue(c.unicode()) != 0; });
+bool HasCountedLetter(const QString& text, LetterRule rule) {
+    return std::any_of(text.cbegin(), text.cend(), [rule](QChar c) { return CountsAsLetter(c.unicode(), rule); });
 }
 
 bool IsBlank(const QString& text) {
@@ -98,8 +98,11 @@ void MainWindow::fillDateLists() {
 }
 
 EssenceInput MainWindow::input() const {
-    return {m_ui->txtFirstName->text(), m_ui->txtMiddleName->text(), m_ui->txtLastName->text(),
-            m_ui->cboYear->currentText()};
+    // The year list holds years only; list positions are day - 1 and month - 1.
+    return {Utf16(m_ui->txtFirstName->text()), Utf16(m_ui->txtMiddleName->text()),
+            Utf16(m_ui->txtLastName->text()),
+            Date{m_ui->cboYear->currentText().toLongLong(), m_ui->cboMonth->currentIndex() + 1,
+                 m_ui->cboDate->currentIndex() + 1}};
 }
 
 void MainWindow::bringPromoLabelToFront(PromoLabel label) {
@@ -125,15 +128,15 @@ bool MainWindow::ValidateInput() {
         return refuse(QStringLiteral("Please Enter Your Last Name"), m_ui->txtLastName);
     }
     // A name without a letter A to Z counts for nothing in the reckoning; say so instead of reckoning it.
-    if (!HasCountedLetter(first)) {
+    if (!HasCountedLetter(first, m_letterRule)) {
         return refuse(QStringLiteral("Please Enter Your First Name Using The Letters A To Z"),
                       m_ui->txtFirstName);
     }
-    if (!IsBlank(middle) && !HasCountedLetter(middle)) {
+    if (!IsBlank(middle) && !HasCountedLetter(middle, m_letterRule)) {
         return refuse(QStringLiteral("Please Enter Your Middle Name Using The Letters A To Z"),
                       m_ui->txtMiddleName);
     }
-    if (!HasCountedLetter(last)) {
+    if (!HasCountedLetter(last, m_letterRule)) {
         return refuse(QStringLiteral("Please Enter Your Last Name Using The Letters A To Z"),
                       m_ui->txtLastName);
     }

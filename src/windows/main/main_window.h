@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "windows/common/clock.h"
-#include "windows/common/essence_input.h"
+#include "essence/reckoning.h"
 
 namespace Ui {
 class MainWindow;
@@ -34,8 +34,11 @@ public:
     // focus to the box concerned where there is one, and answers false; no input is changed either way.
     bool ValidateInput();
 
-    // The names and the birth year as they stand.
+    // The names as they stand and the date of birth picked.
     EssenceInput input() const;
+
+    // Which characters count as letters, for the check that each name has one.
+    void setLetterRule(LetterRule rule) { m_letterRule = rule; }
 
     // Brings one of the two overlapping promotional labels to the front.
     void bringPromoLabelToFront(PromoLabel label);
@@ -45,6 +48,8 @@ signals:
     void nextRequested();
     // File, Life Chart with input that passed the checks.
     void lifeChartRequested();
+    // File, Reckoning Rules.
+    void rulesRequested();
     // Help, About Software.
     void aboutRequested();
     // The window was closed (close box, File, Exit or the Exit button); it is hidden and stays loaded.
@@ -59,6 +64,7 @@ private:
     bool refuse(const QString& message, QWidget* focus);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
+    LetterRule m_letterRule = LetterRule::AToZ;
 };
 
 }  // namespace qx

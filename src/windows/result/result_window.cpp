@@ -45,14 +45,18 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_ui(std::make_un
 
 ResultWindow::~ResultWindow() = default;
 
-void ResultWindow::ComposeResultText(EssenceNumber number) {
+void ResultWindow::ComposeResultText(EssenceNumber number, const Rules& rules) {
     ResultBox* box = m_ui->txtDisplay;
-    for (const std::string& piece : ResultTextPieces(number)) {
+    for (const std::string& piece : ResultTextPieces(number, rules)) {
         box->insertPlainText(QString::fromStdString(piece));
     }
     QTextCursor cursor = box->textCursor();
     cursor.setPosition(0);
     box->setTextCursor(cursor);
+}
+
+void ResultWindow::clearResultText() {
+    m_ui->txtDisplay->clear();
 }
 
 bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {

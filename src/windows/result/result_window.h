@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "essence/essence.h"
+#include "essence/reckoning.h"
 
 namespace Ui {
 class ResultWindow;
@@ -24,8 +24,12 @@ public:
     ~ResultWindow() override;
 
     // Inserts header, explanation, reading and closing breaks at the caret, one after the other, then puts
-    // the caret at the start with nothing selected.
-    void ComposeResultText(EssenceNumber number);
+    // the caret at the start with nothing selected. Under rules other than the program's own, a line after
+    // the header names them.
+    void ComposeResultText(EssenceNumber number, const Rules& rules = kProgramRules);
+
+    // Empties the text box, for a result reckoned again.
+    void clearResultText();
 
     // Closes the window without telling anyone: the way out that Back takes.
     void dismiss();

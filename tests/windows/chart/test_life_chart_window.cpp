@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScreen>
 #include <QTimer>
 #include <csignal>
 #include <optional>
@@ -34,7 +35,14 @@ using namespace qx::test;
 namespace {
 
 const QDate kToday(2026, 6, 1);
-const LifeChartInput kInput{QStringLiteral("JOHN"), QStringLiteral("QUINCY"), QStringLiteral("PUBLIC"), 1986};
+// The names as typed and a year of birth (the chart by calendar years reads no day or month).
+struct ChartInput {
+    QString first;
+    QString middle;
+    QString last;
+    qint64 birthYear = 0;
+};
+const ChartInput kInput{QStringLiteral("JOHN"), QStringLiteral("QUINCY"), QStringLiteral("PUBLIC"), 1986};
 
 // A small RFC 4180 reader: records of fields, UTF-8. Anything the format does not allow (a line that does
 // not end in CR LF, a quote inside a bare field, text after a closing quote) gives no records at all.
@@ -122,9 +130,12 @@ class TestLifeChartWindow : public QObject {
 private:
     QPointer<LifeChartWindow> m_window;
 
-    LifeChartWindow* open(const LifeChartInput& input = kInput, const QDate& today = kToday) {
+    LifeChartWindow* open(const ChartInput& input = kInput, const QDate& today = kToday,
+                          const Rules& rules = kProgramRules) {
         delete m_window;
-        m_window = new LifeChartWindow(input, today);
+        m_window = new LifeChartWindow(
+            EssenceInput{Utf16(input.first), Utf16(input.middle), Utf16(input.last), Date{input.birthYear}}, rules,
+            [today] { return today; });
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window)) {
             qFatal("the life chart window was not shown");
@@ -173,11 +184,10 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("middle");
         QTest::addColumn<QString>("last");
-        QTest::addColumn<int>("birthYear");
+        QTest::addColumn<qint64>("birthYear");
         QTest::addColumn<int>("selected");
-        const auto row = [](const char* name, const LifeChartInput& input, int selected) {
-            QTest::newRow(name) << input.firstName << input.middleName << input.lastName << input.birthYear
-                                << selected;
+        const auto row = [](const char* name, const ChartInput& input, int selected) {
+            QTest::newRow(name) << input.first << input.middle << input.last << input.birthYear << selected;
         };
         row("age 40", {"JOHN", "QUINCY", "PUBLIC", 1986}, 40);
         row("blank middle name, lower case", {"Ann", "  ", "LEE-smith", 1950}, 76);
@@ -192,7 +202,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, middle);
         QFETCH(QString, last);
-        QFETCH(int, birthYear);
+        QFETCH(qint64, birthYear);
         QFETCH(int, selected);
         open({first, middle, last, birthYear});
 
@@ -200,7 +210,7 @@ private slots:
         checkSelected(selected);
         const int row = table()->currentRow();
         QVERIFY(table()->viewport()->rect().contains(table()->visualItemRect(table()->item(row, 0))));
-        const int age = kToday.year() - birthYear;
+        const qint64 age = kToday.year() - birthYear;
         if (age >= 0 && age <= 99) {
             const QString birthYearText = QString::number(birthYear);
             const EssenceNumber shown = ComputeEssenceCycleNumber(
@@ -306,6 +316,92 @@ private slots:
         const int smallTable = table()->height();
         m_window->resize(initial + QSize(200, 300));
         QTRY_VERIFY(table()->height() >= smallTable + 250);
+    }
+
+    // New rules reckon the open chart again at once: every row, the picture, the explanation and the header;
+    // the selected year stays.
+    void followsARuleChangeAtOnce() {
+        // JOHN (T = 20) at age 20: N by the program's rules, J where the first letter returns.
+        open({QStringLiteral("JOHN"), QString(), QStringLiteral("ANN"), 2006});
+        m_window->selectAge(20);
+        QCOMPARE(cell(20, 2), QStringLiteral("N 5"));
+        QCOMPARE(child<QLabel>(*m_window, "lblRules")->text(), QStringLiteral("Rules: this program's rules"));
+        const QString before = details()->toPlainText();
+        QVERIFY(before.contains(QStringLiteral("letter N, character 4 of the name, value 5, rules from age 15 to 20")));
+
+        Rules firstReturns;
+        firstReturns.cycleEnd = CycleEnd::FirstLetterReturns;
+        m_window->setRules(firstReturns);
+        QCOMPARE(m_window->selectedAge(), 20);
+        QCOMPARE(cell(20, 2), QStringLiteral("J 1"));
+        QCOMPARE(cell(19, 2), QStringLiteral("N 5"));
+        QVERIFY2(details()->toPlainText().contains(
+                     QStringLiteral("letter J, character 1 of the name, value 1, rules from age 20 to 20")),
+                 qPrintable(details()->toPlainText()));
+        QCOMPARE(child<QLabel>(*m_window, "lblRules")->text(),
+                 QStringLiteral("Rules: first letter returns at a cycle's end"));
+        // The picture draws the same rows as the table.
+        QVERIFY(picture()->accessibleDescription().contains(QStringLiteral("Selected: age 20 in 2026, number ") +
+                                                            cell(20, 6)));
+        m_window->setRules(kProgramRules);
+        QCOMPARE(details()->toPlainText(), before);
+    }
+
+    // By birthdays a row is one year of life from birthday to birthday; today's year of life is the present
+    // one, so the day of birth decides it.
+    void birthdayRowsShowTheirDays_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("present");
+        QTest::newRow("the day before the birthday") << QDate(2026, 7, 2) << 63;
+        QTest::newRow("the birthday") << QDate(2026, 7, 3) << 64;
+    }
+    void birthdayRowsShowTheirDays() {
+        QFETCH(QDate, today);
+        QFETCH(int, present);
+        Rules byBirthday;
+        byBirthday.age = AgeRule::Birthday;
+        delete m_window;
+        m_window = new LifeChartWindow(EssenceInput{u"THOMAS", u"CRUISE", u"MAPOTHER", Date{1962, 7, 3}}, byBirthday,
+                                       [today] { return today; });
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QCOMPARE(m_window->selectedAge(), present);
+        QCOMPARE(table()->horizontalHeaderItem(0)->text(), QStringLiteral("Days"));
+        QCOMPARE(cell(63, 0), QStringLiteral("2025-07-03 to 2026-07-02"));
+        QCOMPARE(cell(64, 0), QStringLiteral("2026-07-03 to 2027-07-02"));
+        QCOMPARE(child<QLabel>(*m_window, "lblBirthYear")->text(), QStringLiteral("3 July 1962"));
+        m_window->selectAge(20);
+        // At 20 the letters of the worked example: A, I and H.
+        QCOMPARE(cell(20, 2), QStringLiteral("A 1"));
+        QCOMPARE(cell(20, 3), QStringLiteral("I 9"));
+        QCOMPARE(cell(20, 4), QStringLiteral("H 8"));
+        QVERIFY2(details()->toPlainText().startsWith(
+                     QStringLiteral("Year of life from 3 July 1982 to 2 July 1983, age 20\n")),
+                 qPrintable(details()->toPlainText()));
+    }
+
+    // The window fits the free area of a screen scaled twice (1280 by 900 pixels, 640 by 450 here) with room
+    // for a frame, and opens centred over the window that opened it.
+    void fitsTheScreenAndOpensOverItsOpener() {
+        open();
+        const QSize room = QSize(640, 450).shrunkBy(QMargins(8, 32, 8, 8));
+        QVERIFY2(m_window->minimumSizeHint().width() <= room.width() &&
+                     m_window->minimumSizeHint().height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(m_window->minimumSizeHint().width()).arg(
+                     m_window->minimumSizeHint().height())));
+        QWidget opener;
+        opener.setGeometry(QRect(m_window->screen()->availableGeometry().center() - QPoint(100, 60), QSize(200, 120)));
+        opener.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&opener));
+        m_window->placeOver(&opener);
+        const QRect free = m_window->screen()->availableGeometry();
+        QVERIFY(free.contains(m_window->geometry()));
+        QVERIFY2((m_window->geometry().center() - opener.geometry().center()).manhattanLength() <= 40,
+                 qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                                .arg(m_window->geometry().center().x())
+                                .arg(m_window->geometry().center().y())
+                                .arg(opener.geometry().center().x())
+                                .arg(opener.geometry().center().y())));
     }
 
     void copyPutsTheSelectedRowsOnTheClipboard() {

@@ -600,10 +600,11 @@ private slots:
         action("mnuNext")->trigger();
         QCOMPARE(next.count(), 2);
         const EssenceInput input = m_window->input();
-        QCOMPARE(input.firstName, QStringLiteral("JOHN"));
-        QCOMPARE(input.middleName, QStringLiteral("PAUL"));
-        QCOMPARE(input.lastName, QStringLiteral("SMITH"));
-        QCOMPARE(input.birthYear, QStringLiteral("1996"));
+        QVERIFY(input.firstName == u"JOHN");
+        QVERIFY(input.middleName == u"PAUL");
+        QVERIFY(input.lastName == u"SMITH");
+        // 21 July 1996: the lists' positions are the day and month less one.
+        QVERIFY(input.born == (Date{1996, 7, 21}));
         // The window itself changes nothing: hiding it is the program's step.
         QVERIFY(m_window->isVisible());
         QVERIFY(inputs() == entered);
