@@ -1,6 +1,7 @@
 // The life chart window: (a) from the click on the result window's Life Chart until the chart window has
 // been painted and flushed, the real program's windows on a real display (run under Xvfb); (b) writing the
-// PDF of the 100-year chart. Prints the median of each over the runs.
+// PDF of the 100-year chart; (c) from switching the open chart's rules (this program's rules to book rules or
+// back) until it has been painted again. Prints the median of each over the runs.
 //
 // Usage: bench_chart [RUNS]   (15 by default)
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> opens;
     std::vector<double> pdfs;
+    std::vector<double> switches;
     QTemporaryDir dir;
     const int warmUp = 2;
     for (int run = 0; run < warmUp + runs; ++run) {
@@ -74,9 +76,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         const Clock::time_point pdfEnd = Clock::now();
+        program.paints.arm(QStringLiteral("lifeChartWindow"));
+        const Clock::time_point switched = Clock::now();
+        window->setRules(run % 2 == 0 ? qx::kBookRules : qx::kProgramRules);
+        if (!qx::bench::WaitFor(program.paints)) {
+            std::fputs("the chart window was not painted again within 10 s\n", stderr);
+            return 1;
+        }
         if (run >= warmUp) {
             opens.push_back(Ms(program.paints.when() - clicked));
             pdfs.push_back(Ms(pdfEnd - pdfStart));
+            switches.push_back(Ms(program.paints.when() - switched));
         }
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -85,5 +95,6 @@ int main(int argc, char** argv) {
     PrintFigure("Life Chart clicked until the chart window is painted (Xvfb, xcb)", opens,
                 "median under 16 ms");
     PrintFigure("PDF of the 100-year chart written", pdfs, "under 300 ms");
+    PrintFigure("Rules of the open chart switched until it is painted again", switches, "under 16 ms");
     qx::bench::BenchProgram::finish();
 }

@@ -1,7 +1,7 @@
 // Reckonings per second for names of 5, 50 and 5,000 characters at ages 0, 75 and 150. The cost must grow
 // with the length of the names and not with the age. Life charts per second for three names of 20 letters
-// (target: at least 100,000 charts of 100 rows a second), and the time of one chart for names of a million
-// characters.
+// (target: at least 100,000 charts of 100 rows a second) under this program's rules and under book rules, and
+// the time of one chart for names of a million characters.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "essence/essence.h"
-#include "essence/life_chart.h"
+#include "essence/reckoning.h"
 
 namespace {
 
@@ -61,15 +61,20 @@ void ComputeEssenceCycleNumber_Sparse(benchmark::State& state) {
     Reckon(state, SparseNameOfLength);
 }
 
-// Three names of 20 capitals each, every letter value among them.
-void ComputeLifeChart(benchmark::State& state) {
-    const std::u16string first = u"MARGARETHELENAJOSEPH";
+// Three names of 20 capitals each, every letter value among them; under book rules some letters have marks.
+void Chart(benchmark::State& state, const qx::Rules& rules, const char16_t* first) {
     const std::u16string middle = u"QUIXOTEVIBEKEWALDORF";
     const std::u16string last = u"JOHNSTONSMYTHECRUZAB";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(qx::ComputeLifeChart(first, middle, last, 1990, 0, 99));
+        benchmark::DoNotOptimize(qx::ReckonYears({first, middle, last}, qx::Date{1990, 5, 17}, rules, 0, 99));
     }
     state.SetItemsProcessed(state.iterations());  // one chart of 100 rows
+}
+void ComputeLifeChart(benchmark::State& state) {
+    Chart(state, qx::kProgramRules, u"MARGARETHELENAJOSEPH");
+}
+void ComputeLifeChart_BookRules(benchmark::State& state) {
+    Chart(state, qx::kBookRules, u"MARGARÉTHÉLENAJOSÉPH");
 }
 
 // A million characters in each name: pasted text, one capital before digits (the letters' total is 1, so
@@ -81,7 +86,8 @@ void ComputeLifeChart_MillionCharacters(benchmark::State& state) {
     const std::u16string last(kLength, u'Q');
     const auto firstAge = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(qx::ComputeLifeChart(first, middle, last, 1950, firstAge, firstAge + 99));
+        benchmark::DoNotOptimize(
+            qx::ReckonYears({first, middle, last}, qx::Date{1950}, qx::kProgramRules, firstAge, firstAge + 99));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -92,6 +98,7 @@ BENCHMARK(ComputeEssenceCycleNumber_Sparse)
     ->ArgsProduct({{5, 50, 5000}, {0, 75, 150}});
 
 BENCHMARK(ComputeLifeChart);
+BENCHMARK(ComputeLifeChart_BookRules);
 BENCHMARK(ComputeLifeChart_MillionCharacters)
     ->ArgName("firstAge")
     ->Arg(0)

@@ -39,13 +39,6 @@ constexpr std::array<std::string_view, 0x0180 - kFirstFolded> kBaseLetters = {
 
 }  // namespace
 
-std::int16_t LetterValue(char16_t c) noexcept {
-    if (c < u'A' || c > u'Z') {
-        return 0;
-    }
-    return static_cast<std::int16_t>((c - u'A') % 9 + 1);
-}
-
 std::u16string_view TrimBlanks(std::u16string_view text) noexcept {
     const auto first = text.find_first_not_of(u' ');
     if (first == std::u16string_view::npos) {

@@ -11,7 +11,13 @@
 namespace qx {
 
 // Value 1..9 of the capitals A..Z (A=1 .. I=9, J=1 .. R=9, S=1 .. Z=8); 0 for every other UTF-16 unit.
-std::int16_t LetterValue(char16_t c) noexcept;
+// Inline: the walk over a name asks it of every character.
+constexpr std::int16_t LetterValue(char16_t c) noexcept {
+    if (c < u'A' || c > u'Z') {
+        return 0;
+    }
+    return static_cast<std::int16_t>((c - u'A') % 9 + 1);
+}
 
 // Removes leading and trailing U+0020 only; tabs and other blanks stay.
 std::u16string_view TrimBlanks(std::u16string_view text) noexcept;

@@ -58,11 +58,15 @@ std::int64_t FirstDigit(std::int64_t n) noexcept {
 // The counted letters of one name that can rule at any age up to `lastAge`, read once. A letter rules at a
 // place r <= age in its cycle only, so a letter whose offset lies beyond the last age is never needed: once
 // one is met (and the name has three letters or more, so that no letter's stretch runs on forever), the rest
-// of the name is not read. A long name costs at most one walk and bounded memory.
+// of the name is not read. A long name costs at most one walk and bounded memory. Kept, the letters serve
+// many ages (a chart); not kept, the name is walked again for the one age asked (a single year needs no
+// memory at all).
 class NameLetters {
 public:
-    NameLetters(std::u16string_view name, bool counted, const Rules& rules, std::int64_t lastAge)
-        : m_cycleEnd(rules.cycleEnd) {
+    enum class Keep { Letters, Nothing };
+
+    NameLetters(std::u16string_view name, bool counted, const Rules& rules, std::int64_t lastAge, Keep keep)
+        : m_name(name), m_letterRule(rules.letters), m_cycleEnd(rules.cycleEnd), m_keep(keep) {
         if (!counted) {
             return;
         }
@@ -73,7 +77,13 @@ public:
                     return false;
                 }
             } else {
-                m_letters.push_back({letter, m_total});
+                m_lastKept = {letter, m_total};
+                if (m_keep == Keep::Letters) {
+                    m_letters.push_back(m_lastKept);
+                }
+            }
+            if (m_letterCount == 0) {
+                m_firstValue = letter.value;
             }
             m_total += letter.value;
             ++m_letterCount;
@@ -87,8 +97,8 @@ public:
         // or the second of two behind such a first rules every year from its first on; under
         // FirstLetterReturns only a lone letter does.
         m_endlessLast = m_totalKnown &&
-                        (m_letterCount == 1 || (m_cycleEnd == CycleEnd::LastLetterHolds && m_letterCount == 2 &&
-                                                m_letters[0].letter.value == 1));
+                        (m_letterCount == 1 ||
+                         (m_cycleEnd == CycleEnd::LastLetterHolds && m_letterCount == 2 && m_firstValue == 1));
     }
 
     // The letter ruling at `age` (0..lastAge), with the stretch of ages this occurrence of it rules.
@@ -109,10 +119,7 @@ public:
         }
         const std::int64_t cycleStart = cycle * m_total;
         const std::int64_t r = age - cycleStart;
-        // The last letter whose offset is at most r.
-        const Entry* next = std::upper_bound(m_letters.begin(), m_letters.end(), r,
-                                             [](std::int64_t x, const Entry& e) { return x < e.offset; });
-        const Entry& entry = *(next - 1);
+        const Entry entry = LastLetterUpTo(r);
         transit.position = entry.letter.position;
         transit.character = entry.letter.character;
         transit.counted = entry.letter.counted;
@@ -147,32 +154,37 @@ private:
         CountedLetter letter;
         std::int64_t offset = 0;  // sum of the values of the counted letters before this one
     };
-    // The letters kept: a few in place (a name reckoned for one year needs no allocation), more on the heap.
-    class Letters {
-    public:
-        void push_back(const Entry& entry) {
-            if (m_size < m_inline.size()) {
-                m_inline[m_size] = entry;
-            } else {
-                if (m_heap.empty()) {
-                    m_heap.assign(m_inline.begin(), m_inline.end());
-                }
-                m_heap.push_back(entry);
-            }
-            ++m_size;
+
+    // The last letter whose offset is at most r (r is at most the last age, and the first offset is 0).
+    Entry LastLetterUpTo(std::int64_t r) const {
+        if (r >= m_lastKept.offset) {
+            return m_lastKept;  // no letter kept lies between it and r
         }
-        const Entry* begin() const { return m_heap.empty() ? m_inline.data() : m_heap.data(); }
-        const Entry* end() const { return begin() + m_size; }
-        const Entry& operator[](std::size_t i) const { return begin()[i]; }
+        if (m_keep == Keep::Letters) {
+            return *(std::upper_bound(m_letters.begin(), m_letters.end(), r,
+                                      [](std::int64_t x, const Entry& e) { return x < e.offset; }) -
+                     1);
+        }
+        Entry found;
+        std::int64_t offset = 0;
+        ForEachCountedLetter(m_name, m_letterRule, [&](const CountedLetter& letter) {
+            if (offset > r) {
+                return false;
+            }
+            found = {letter, offset};
+            offset += letter.value;
+            return true;
+        });
+        return found;
+    }
 
-    private:
-        std::array<Entry, 24> m_inline{};
-        std::vector<Entry> m_heap;
-        std::size_t m_size = 0;
-    };
-
+    std::u16string_view m_name;
+    LetterRule m_letterRule;
     CycleEnd m_cycleEnd;
-    Letters m_letters;
+    Keep m_keep;
+    std::vector<Entry> m_letters;
+    Entry m_lastKept;  // the letter with the greatest offset up to the last age
+    std::int16_t m_firstValue = 0;
     std::int64_t m_total = 0;
     std::int64_t m_letterCount = 0;
     bool m_totalKnown = true;
@@ -181,13 +193,13 @@ private:
 
 // The three names under the rules, read once for ages up to `lastAge`.
 struct ThreeNames {
-    ThreeNames(NamesView names, const Rules& rules, std::int64_t lastAge)
+    ThreeNames(NamesView names, const Rules& rules, std::int64_t lastAge, NameLetters::Keep keep)
         : middleBlank(TrimBlanks(names.middle).empty()),
           middleFromLast(middleBlank && rules.noMiddleName == NoMiddleName::LastNameTwice),
           // A blank middle name counts as no middle name at all; first and last names are always read.
-          letters{NameLetters(names.first, true, rules, lastAge),
-                  NameLetters(names.middle, !middleBlank, rules, lastAge),
-                  NameLetters(names.last, true, rules, lastAge)} {}
+          letters{NameLetters(names.first, true, rules, lastAge, keep),
+                  NameLetters(names.middle, !middleBlank, rules, lastAge, keep),
+                  NameLetters(names.last, true, rules, lastAge, keep)} {}
 
     bool middleBlank;
     bool middleFromLast;
@@ -234,9 +246,10 @@ DaySpan YearOfLifeSpan(const Date& born, std::int64_t age, AgeRule rule) noexcep
     return {BirthdayIn(born, year), DayBefore(BirthdayIn(born, year + 1))};
 }
 
-Reduction ReduceDigitSum(std::int64_t digitSum) noexcept {
-    Reduction out;
-    std::int64_t d = digitSum;
+namespace {
+
+// After the digit sum: first + last digit, twice.
+void ReduceFurther(std::int64_t d, Reduction& out) noexcept {
     for (int step = 0; step < 2; ++step) {
         if (d >= 10) {
             const std::int64_t next = FirstDigit(d) + d % 10;
@@ -245,26 +258,49 @@ Reduction ReduceDigitSum(std::int64_t digitSum) noexcept {
         }
     }
     out.number = static_cast<EssenceNumber>(d);
+}
+
+Reduction Reduce(std::int64_t total, MasterNumbers rule) noexcept {
+    Reduction out;
+    if (rule == MasterNumbers::Keep && (total == 11 || total == 22)) {
+        out.steps[out.stepCount++] = {ReductionStep::Kind::MasterNumberKept, total, total};
+        out.number = static_cast<EssenceNumber>(total);
+        return out;
+    }
+    const std::int64_t sum = DigitSum(total);
+    if (total >= 10) {
+        out.steps[out.stepCount++] = {ReductionStep::Kind::DigitSum, total, sum};
+    }
+    ReduceFurther(sum, out);
+    return out;
+}
+
+// Three letter values add up to 0..27: each of those totals is reduced once, under either rule.
+constexpr std::int64_t kLargestTotal = 27;
+using ReductionTable = std::array<Reduction, kLargestTotal + 1>;
+ReductionTable MakeReductionTable(MasterNumbers rule) noexcept {
+    ReductionTable table;
+    for (std::int64_t total = 0; total <= kLargestTotal; ++total) {
+        table[static_cast<std::size_t>(total)] = Reduce(total, rule);
+    }
+    return table;
+}
+
+}  // namespace
+
+Reduction ReduceDigitSum(std::int64_t digitSum) noexcept {
+    Reduction out;
+    ReduceFurther(digitSum, out);
     return out;
 }
 
 Reduction ReduceTotal(std::int64_t total, MasterNumbers rule) noexcept {
-    if (rule == MasterNumbers::Keep && (total == 11 || total == 22)) {
-        Reduction kept;
-        kept.steps[0] = {ReductionStep::Kind::MasterNumberKept, total, total};
-        kept.stepCount = 1;
-        kept.number = static_cast<EssenceNumber>(total);
-        return kept;
+    static const std::array<ReductionTable, 2> kTables = {MakeReductionTable(MasterNumbers::Reduce),
+                                                          MakeReductionTable(MasterNumbers::Keep)};
+    if (total < 0 || total > kLargestTotal) {
+        return Reduce(total, rule);
     }
-    const std::int64_t sum = DigitSum(total);
-    Reduction out = ReduceDigitSum(sum);
-    if (total >= 10) {
-        std::copy_backward(out.steps.begin(), out.steps.begin() + static_cast<std::ptrdiff_t>(out.stepCount),
-                           out.steps.begin() + static_cast<std::ptrdiff_t>(out.stepCount) + 1);
-        out.steps[0] = {ReductionStep::Kind::DigitSum, total, sum};
-        ++out.stepCount;
-    }
-    return out;
+    return kTables[static_cast<std::size_t>(rule)][static_cast<std::size_t>(total)];
 }
 
 TransitLetter NameTransitLetter(std::u16string_view name, std::int64_t age, const Rules& rules) {
@@ -273,7 +309,7 @@ TransitLetter NameTransitLetter(std::u16string_view name, std::int64_t age, cons
         none.firstAge = none.lastAge = age;
         return none;
     }
-    return NameLetters(name, true, rules, age).At(age);
+    return NameLetters(name, true, rules, age, NameLetters::Keep::Nothing).At(age);
 }
 
 std::vector<YearReckoning> ReckonYears(NamesView names, const Date& born, const Rules& rules, int firstAge,
@@ -284,7 +320,7 @@ std::vector<YearReckoning> ReckonYears(NamesView names, const Date& born, const 
     if (to < from) {
         return years;
     }
-    const ThreeNames three(names, rules, to);
+    const ThreeNames three(names, rules, to, NameLetters::Keep::Letters);
 
     years.reserve(static_cast<std::size_t>(to - from + 1));
     std::array<TransitLetter, 3> ruling{};
@@ -323,14 +359,11 @@ EssenceNumber ReckonNumber(NamesView names, const Date& born, const Rules& rules
     if (!age || *age < 0) {
         return 0;  // not born yet: no letter of any name is taken
     }
-    const ThreeNames three(names, rules, *age);
-    YearReckoning year;
-    for (std::size_t n = 0; n < 3; ++n) {
-        year.letters[n] = three.letters[n].At(*age);
-    }
-    TakeLastForMiddle(three, year);
-    Finish(year, rules);
-    return year.number;
+    const ThreeNames three(names, rules, *age, NameLetters::Keep::Nothing);
+    const std::int16_t first = three.letters[0].At(*age).value;
+    const std::int16_t last = three.letters[2].At(*age).value;
+    const std::int16_t middle = three.middleFromLast ? last : three.letters[1].At(*age).value;
+    return ReduceTotal(first + middle + last, rules.masterNumbers).number;
 }
 
 }  // namespace qx
