@@ -8,6 +8,7 @@
 
 #include "essence/life_chart_text.h"
 #include "windows/chart/life_chart_picture.h"
+#include "windows/common/look.h"
 
 namespace qx {
 
@@ -15,9 +16,6 @@ namespace {
 
 // Share of the table's width per column.
 constexpr std::array<qreal, 7> kColumnShares = {0.16, 0.12, 0.15, 0.15, 0.15, 0.13, 0.14};
-
-const QColor kRuleColor(23, 58, 115);
-const QColor kStripeColor(236, 242, 252);
 
 template <typename Texts>
 QStringList Cells(const Texts& texts) {
@@ -63,7 +61,7 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
     const LifeChartInput& input = *document.input;
     const std::vector<LifeChartRow>& rows = *document.rows;
     painter.save();
-    painter.setPen(Qt::black);
+    painter.setPen(kDarkInk);
 
     QFont body = painter.font();
     body.setPointSizeF(10);
@@ -118,9 +116,9 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
         painter.setFont(bold);
         PaintRow(painter, page.left(), y, width, rowHeight, Cells(kLifeChartColumns));
         y += rowHeight;
-        painter.setPen(QPen(kRuleColor, std::max<qreal>(1, line / 14)));
+        painter.setPen(QPen(kAccentNavy, std::max<qreal>(1, line / 14)));
         painter.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
-        painter.setPen(Qt::black);
+        painter.setPen(kDarkInk);
         painter.setFont(body);
     };
     paintTableHeader();
@@ -133,7 +131,7 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
             paintTableHeader();
         }
         if (i % 2 == 1) {
-            painter.fillRect(QRectF(page.left(), y, width, rowHeight), kStripeColor);
+            painter.fillRect(QRectF(page.left(), y, width, rowHeight), kPrintedStripe);
         }
         PaintRow(painter, page.left(), y, width, rowHeight, Cells(LifeChartCells(rows[i])));
         y += rowHeight;

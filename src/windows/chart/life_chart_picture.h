@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "essence/life_chart.h"
+#include "windows/common/look.h"
 
 class QPainter;
 
@@ -20,7 +21,7 @@ struct LifeChartDrawing {
     int presentAge = -1;
     int selectedAge = -1;
     bool focused = false;
-    QColor textColor = Qt::black;
+    QColor textColor = kDarkInk;
 };
 void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing& drawing);
 
