@@ -22,7 +22,9 @@
 #include "app/controller.h"
 #include "app/promo_draw.h"
 #include "essence/result_text.h"
+#include "support/find_child.h"
 #include "support/recorders.h"
+#include "support/settle_events.h"
 #include "windows/chart/life_chart_window.h"
 #include "windows/exit/exit_window.h"
 #include "windows/main/main_window.h"
@@ -50,10 +52,6 @@ QString visibleWindowNames() {
     }
     shown.sort();
     return shown.join('+');
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // One day for every start of these tests, so that the update reminder asks only when a test wants it to.
@@ -106,15 +104,6 @@ private:
     std::function<bool(QObject*)> m_counted;
 };
 
-template <typename T>
-T* child(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (!found) {
-        qFatal("no %s", name);
-    }
-    return found;
-}
-
 void enterNames(MainWindow* main, const QString& first, const QString& last, const QString& year = {}) {
     child<QLineEdit>(main, "txtFirstName")->setText(first);
     child<QLineEdit>(main, "txtLastName")->setText(last);
@@ -149,8 +138,11 @@ private slots:
     }
 
     void cleanup() {
+        // A loop that the program ended leaves Qt's own request to quit (its last window closed) queued;
+        // delivered now, it would end the next test's loops at once.
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
         // Every test leaves no window behind for the next.
-        flushDeletes();
+        SettleEvents();
         QList<QPointer<QWidget>> left;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             left << w;
@@ -338,7 +330,7 @@ private slots:
         QVERIFY(boxes.requests[0].stayOnTop);
         QVERIFY(second.ending());
         QVERIFY(!second.mainWindow());
-        flushDeletes();
+        SettleEvents();
 
         if (first == "process") {
             QCOMPARE(holder.state(), QProcess::Running);
@@ -607,7 +599,7 @@ private slots:
         child<QAction>(controller.mainWindow(), "mnuLifeChart")->trigger();
         QCOMPARE(controller.lifeChartWindows().size(), 2);
         controller.endProgram();
-        flushDeletes();
+        SettleEvents();
         QVERIFY(controller.lifeChartWindows().isEmpty());
         QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
     }
@@ -732,7 +724,7 @@ private slots:
             window->close();
         }
         QVERIFY(controller.ending());
-        flushDeletes();
+        SettleEvents();
         QVERIFY(!controller.exitWindow());
         QVERIFY(!controller.mainWindow());
         QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
@@ -754,7 +746,7 @@ private slots:
         // Called again, as a closing window does: nothing happens.
         controller.endProgram();
         QVERIFY(visibleWindows().isEmpty());
-        flushDeletes();
+        SettleEvents();
         QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
         QVERIFY(!controller.mainWindow());
         QVERIFY(!controller.resultWindow());
@@ -790,7 +782,7 @@ private slots:
         child<QAction>(main, "mnuAbout")->trigger();  // returns once the About window has closed
         QCOMPARE(seen, QStringLiteral("aboutWindow over mainWindow, modal"));
         QVERIFY(!QApplication::activeModalWidget());
-        flushDeletes();
+        SettleEvents();
         QCOMPARE(visibleWindows(), QWidgetList{main});
         for (QWidget* w : QApplication::topLevelWidgets()) {  // deleted once closed
             QVERIFY(w->objectName() != QLatin1String("aboutWindow"));

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/controller.h"
+#include "support/settle_events.h"
 #include "windows/common/message_box.h"
 #include "windows/main/main_window.h"
 
@@ -63,13 +64,6 @@ inline QWidget* VisibleTopLevel(const QString& objectName) {
         }
     }
     return nullptr;
-}
-
-// Deletes what was handed to deleteLater, as the event loop would between two clicks.
-inline void SettleEvents() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 inline QString DisplayedText(QWidget* resultWindow) {

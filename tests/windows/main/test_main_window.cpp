@@ -22,6 +22,7 @@
 #include "build_config.h"
 #include "essence/essence.h"
 #include "essence/result_text.h"
+#include "support/find_child.h"
 #include "windows/common/link_label.h"
 #include "windows/main/main_window.h"
 #include "windows/window_test_support.h"
@@ -52,11 +53,7 @@ private:
 
     template <typename T>
     T* child(const char* name) const {
-        T* found = m_window->findChild<T*>(QLatin1String(name));
-        if (!found) {
-            qWarning("no child %s", name);
-        }
-        return found;
+        return qx::test::child<T>(*m_window, name);
     }
     QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
     QComboBox* list(const char* name) const { return child<QComboBox>(name); }
