@@ -32,7 +32,6 @@ public:
     explicit LifeChartPicture(QWidget* parent = nullptr);
 
     void setChart(std::vector<LifeChartRow> rows, int presentAge);
-    const std::vector<LifeChartRow>& rows() const { return m_rows; }
 
     // Marks the year without signalling; ages outside the chart are brought to its nearest end.
     void setSelectedAge(int age);
