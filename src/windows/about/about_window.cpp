@@ -3,7 +3,6 @@
 #include "ui_about_window.h"
 #include "web/open/open_site_page.h"
 #include "windows/common/look.h"
-#include "windows/common/message_box.h"
 
 namespace qx {
 

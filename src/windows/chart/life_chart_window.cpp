@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "build_config.h"
 #include "essence/life_chart_text.h"
 #include "ui_life_chart_window.h"
 #include "windows/common/look.h"

@@ -8,6 +8,7 @@
 #include "essence/essence.h"
 #include "ui_main_window.h"
 #include "web/open/open_site_page.h"
+#include "windows/common/captions.h"
 #include "windows/common/look.h"
 #include "windows/common/message_box.h"
 #include "windows/common/promo_labels.h"

@@ -5,8 +5,8 @@
 
 #include "essence/result_text.h"
 #include "ui_result_window.h"
+#include "windows/common/captions.h"
 #include "windows/common/look.h"
-#include "windows/common/message_box.h"
 #include "windows/common/promo_labels.h"
 #include "windows/result/result_box.h"
 
