@@ -261,9 +261,9 @@ private slots:
     void startPutsTheDrawnLabelInFront_data() {
         QTest::addColumn<double>("r");
         QTest::addColumn<QString>("front");
-        QTest::newRow("n = 1") << 0.0 << "lblCobrand";
+        QTest::newRow("n = 1") << 0.0 << "lblCoBrand";
         QTest::newRow("n = 2 (2.5 to even)") << 0.25 << "lblFullBrand";
-        QTest::newRow("n = 5") << 0.6 << "lblCobrand";
+        QTest::newRow("n = 5") << 0.6 << "lblCoBrand";
         QTest::newRow("n = 6 (5.5 to even)") << 0.75 << "lblFullBrand";
     }
     void startPutsTheDrawnLabelInFront() {
@@ -282,14 +282,14 @@ private slots:
         for (double r : {0.95, 0.0, 0.95, 0.25, 0.95}) {
             Controller controller(options(m_dir.filePath("seven.lock"), r));
             QVERIFY(controller.start());
-            auto* label = controller.mainWindow()->findChild<QWidget*>(QStringLiteral("lblCobrand"));
+            auto* label = controller.mainWindow()->findChild<QWidget*>(QStringLiteral("lblCoBrand"));
             const QWidget* at = label->parentWidget()->childAt(label->geometry().center());
             fronts << at->objectName();
         }
         // Each start builds its window afresh: a draw of 7 always shows the layout's own front label.
         QCOMPARE(fronts[0], fronts[2]);
         QCOMPARE(fronts[2], fronts[4]);
-        QCOMPARE(fronts[1], QStringLiteral("lblCobrand"));
+        QCOMPARE(fronts[1], QStringLiteral("lblCoBrand"));
         QCOMPARE(fronts[3], QStringLiteral("lblFullBrand"));
     }
 
@@ -450,11 +450,11 @@ private slots:
         QStringList shown;
         for (const auto& [month, day] : dates) {
             child<QComboBox>(main, "cboMonth")->setCurrentIndex(month);
-            child<QComboBox>(main, "cboDate")->setCurrentIndex(day);
+            child<QComboBox>(main, "cboDay")->setCurrentIndex(day);
             ResultWindow* result = clickNext(controller);
             QVERIFY(result);
             shown << child<QPlainTextEdit>(result, "txtDisplay")->document()->firstBlock().text();
-            QTest::mouseClick(child<QPushButton>(result, "cmdback"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
         }
         QCOMPARE(shown, QStringList(dates.size(), expected));
     }
@@ -474,7 +474,7 @@ private slots:
         ResultWindow* first = clickNext(controller);
         QCOMPARE(child<QPlainTextEdit>(first, "txtDisplay")->document()->firstBlock().text(),
                  QStringLiteral("Your Ririvoz Idazi Vividu is: %1").arg(before));
-        QTest::mouseClick(child<QPushButton>(first, "cmdback"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(first, "cmdBack"), Qt::LeftButton);
         today = QDate(2025, 1, 1);
         ResultWindow* second = clickNext(controller);
         QCOMPARE(child<QPlainTextEdit>(second, "txtDisplay")->document()->firstBlock().text(),
@@ -488,7 +488,7 @@ private slots:
         enterNames(main, QStringLiteral("JOHN"), QStringLiteral("SMITH"), QStringLiteral("1996"));
         child<QLineEdit>(main, "txtMiddleName")->setText(QStringLiteral("PAUL"));
         child<QComboBox>(main, "cboMonth")->setCurrentIndex(4);
-        child<QComboBox>(main, "cboDate")->setCurrentIndex(20);
+        child<QComboBox>(main, "cboDay")->setCurrentIndex(20);
         QPointer<ResultWindow> firstResult = clickNext(controller);
         QVERIFY(firstResult);
 
@@ -502,11 +502,11 @@ private slots:
         QCOMPARE(child<QLineEdit>(main, "txtLastName")->text(), QStringLiteral("SMITH"));
         QCOMPARE(child<QComboBox>(main, "cboYear")->currentText(), QStringLiteral("1996"));
         QCOMPARE(child<QComboBox>(main, "cboMonth")->currentText(), QStringLiteral("May"));
-        QCOMPARE(child<QComboBox>(main, "cboDate")->currentText(), QStringLiteral("21"));
+        QCOMPARE(child<QComboBox>(main, "cboDay")->currentText(), QStringLiteral("21"));
 
         enterNames(main, QStringLiteral("ANNA"), QStringLiteral("LEE"), QStringLiteral("2024"));
         child<QLineEdit>(main, "txtMiddleName")->clear();
-        child<QAction>(main, "mnuNext")->trigger();
+        child<QAction>(main, "actionNext")->trigger();
         ResultWindow* second = controller.resultWindow();
         QVERIFY(second);
         QCOMPARE(child<QPlainTextEdit>(second, "txtDisplay")->toPlainText(),
@@ -524,14 +524,14 @@ private slots:
         QVERIFY(controller.start());
         enterNames(controller.mainWindow(), QStringLiteral("ANN"), QStringLiteral("LEE"));
         if (exitWindowLoaded) {
-            QTest::mouseClick(child<QPushButton>(clickNext(controller), "cmdback"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(clickNext(controller), "cmdBack"), Qt::LeftButton);
             QVERIFY(controller.exitWindow());
         }
         QPointer<ResultWindow> result = clickNext(controller);
         // Every exit window, the one loaded before and one made during Back, is watched for show events.
         ShowCounter shows(qApp, [](QObject* o) { return qobject_cast<ExitWindow*>(o) != nullptr; });
 
-        QTest::mouseClick(child<QPushButton>(result, "cmdback"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
         QTRY_VERIFY(!result);
         QCOMPARE(shows.shows, 0);
         // Afterwards as the closing steps leave it: loaded and hidden.
@@ -595,8 +595,8 @@ private slots:
         QVERIFY(controller.start());
         enterNames(controller.mainWindow(), QStringLiteral("ANN"), QStringLiteral("LEE"),
                    QStringLiteral("2000"));
-        child<QAction>(controller.mainWindow(), "mnuLifeChart")->trigger();
-        child<QAction>(controller.mainWindow(), "mnuLifeChart")->trigger();
+        child<QAction>(controller.mainWindow(), "actionLifeChart")->trigger();
+        child<QAction>(controller.mainWindow(), "actionLifeChart")->trigger();
         QCOMPARE(controller.lifeChartWindows().size(), 2);
         controller.endProgram();
         SettleEvents();
@@ -620,7 +620,7 @@ private slots:
         if (way == "close box") {
             QVERIFY(main->close());
         } else if (way == "File, Exit") {
-            child<QAction>(main, "mnuExit")->trigger();
+            child<QAction>(main, "actionExit")->trigger();
         } else {
             child<QPushButton>(main, "cmdExit")->click();
         }
@@ -661,7 +661,7 @@ private slots:
             exitShownAlone =
                 controller.exitWindow() && visibleWindows() == QWidgetList{controller.exitWindow()};
             if (controller.exitWindow()) {
-                QTest::mouseClick(child<QPushButton>(controller.exitWindow(), "cmdClose"), Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(controller.exitWindow(), "cmdExit"), Qt::LeftButton);
             }
         });
         QTimer guard;
@@ -685,7 +685,7 @@ private slots:
             // Back: the main window again; the exit window loaded but not on screen.
             QPointer<QWidget> result = clickNext(controller);
             steps << visibleWindowNames();
-            QTest::mouseClick(child<QPushButton>(result, "cmdback"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
             steps << visibleWindowNames() + (controller.exitWindow() ? " (exit window loaded)" : "");
             // Closing the result window: the exit window alone.
             result = clickNext(controller);
@@ -719,7 +719,7 @@ private slots:
         ExitWindow* window = controller.exitWindow();
         QVERIFY(window);
         if (exitButton) {
-            QTest::mouseClick(child<QPushButton>(window, "cmdClose"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(window, "cmdExit"), Qt::LeftButton);
         } else {
             window->close();
         }
@@ -779,7 +779,7 @@ private slots:
             }
         });
         guard.start(5000);
-        child<QAction>(main, "mnuAbout")->trigger();  // returns once the About window has closed
+        child<QAction>(main, "actionAbout")->trigger();  // returns once the About window has closed
         QCOMPARE(seen, QStringLiteral("aboutWindow over mainWindow, modal"));
         QVERIFY(!QApplication::activeModalWidget());
         SettleEvents();

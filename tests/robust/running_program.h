@@ -119,7 +119,7 @@ public:
         middleName = main->findChild<QLineEdit*>(QStringLiteral("txtMiddleName"));
         lastName = main->findChild<QLineEdit*>(QStringLiteral("txtLastName"));
         month = main->findChild<QComboBox*>(QStringLiteral("cboMonth"));
-        day = main->findChild<QComboBox*>(QStringLiteral("cboDate"));
+        day = main->findChild<QComboBox*>(QStringLiteral("cboDay"));
         year = main->findChild<QComboBox*>(QStringLiteral("cboYear"));
         next = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
         return firstName && middleName && lastName && month && day && year && next && main->isVisible();
@@ -143,7 +143,7 @@ public:
     }
 
     static bool clickBack(QWidget* resultWindow) {
-        auto* back = resultWindow->findChild<QPushButton*>(QStringLiteral("cmdback"));
+        auto* back = resultWindow->findChild<QPushButton*>(QStringLiteral("cmdBack"));
         if (back == nullptr) {
             return false;
         }

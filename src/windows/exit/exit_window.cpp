@@ -131,7 +131,7 @@ ExitWindow::ExitWindow(double draw, QWidget* parent)
         box->installEventFilter(this);
     }
 
-    connect(m_ui->cmdClose, &QPushButton::clicked, this, &ExitWindow::exitRequested);
+    connect(m_ui->cmdExit, &QPushButton::clicked, this, &ExitWindow::exitRequested);
     connect(m_ui->cmdSubmit, &QPushButton::clicked, this, [this] { submit(); });
     connect(m_ui->lblGoToHome, &LinkLabel::activated, this,
             [] { OpenSitePage(SitePage::LunaveskSoftwares); });
@@ -144,7 +144,7 @@ ExitWindow::ExitWindow(double draw, QWidget* parent)
         }
     });
 
-    m_ui->cmdClose->setFocus();
+    m_ui->cmdExit->setFocus();
     CenterOnScreen(this);
 }
 

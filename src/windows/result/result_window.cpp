@@ -27,7 +27,7 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_ui(std::make_un
     setFixedSize(kClientSize);
     CenterOnScreen(this);
 
-    SetUpPromoLabels(m_ui->forumBanner, m_ui->lblCobrand, m_ui->lblFullBrand);
+    SetUpPromoLabels(m_ui->forumBanner, m_ui->lblCoBrand, m_ui->lblFullBrand);
 
     // Selectable and scrollable from the keyboard too, but never changed.
     ResultBox* box = m_ui->txtDisplay;
@@ -38,9 +38,9 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_ui(std::make_un
     box->viewport()->installEventFilter(this);
     connect(box, &QPlainTextEdit::textChanged, this, &ResultBox::withdrawCopies);
 
-    connect(m_ui->cmdback, &QPushButton::clicked, this, &ResultWindow::backRequested);
+    connect(m_ui->cmdBack, &QPushButton::clicked, this, &ResultWindow::backRequested);
     connect(m_ui->cmdLifeChart, &QPushButton::clicked, this, &ResultWindow::lifeChartRequested);
-    m_ui->cmdback->setFocus();
+    m_ui->cmdBack->setFocus();
 }
 
 ResultWindow::~ResultWindow() = default;

@@ -60,9 +60,9 @@ private:
     QAction* action(const char* name) const { return child<QAction>(name); }
 
     Inputs inputs() const {
-        return {box("txtFirstName")->text(),     box("txtMiddleName")->text(),
-                box("txtLastName")->text(),      list("cboMonth")->currentIndex(),
-                list("cboDate")->currentIndex(), list("cboYear")->currentIndex()};
+        return {box("txtFirstName")->text(),    box("txtMiddleName")->text(),
+                box("txtLastName")->text(),     list("cboMonth")->currentIndex(),
+                list("cboDay")->currentIndex(), list("cboYear")->currentIndex()};
     }
 
     void enter(const Inputs& in) {
@@ -70,7 +70,7 @@ private:
         box("txtMiddleName")->setText(in.middle);
         box("txtLastName")->setText(in.last);
         list("cboMonth")->setCurrentIndex(in.month);
-        list("cboDate")->setCurrentIndex(in.day);
+        list("cboDay")->setCurrentIndex(in.day);
         list("cboYear")->setCurrentIndex(in.year);
     }
 
@@ -104,7 +104,7 @@ private slots:
             QVERIFY(box(name)->text().isEmpty());
         }
         QCOMPARE(list("cboMonth")->currentText(), QStringLiteral("January"));
-        QCOMPARE(list("cboDate")->currentText(), QStringLiteral("1"));
+        QCOMPARE(list("cboDay")->currentText(), QStringLiteral("1"));
         QCOMPARE(list("cboYear")->currentText(), QStringLiteral("1900"));
         QCOMPARE(m_window->focusWidget(), box("txtFirstName"));
     }
@@ -126,10 +126,10 @@ private slots:
             }
             return all;
         };
-        QCOMPARE(entries(list("cboDate")), days);
+        QCOMPARE(entries(list("cboDay")), days);
         QCOMPARE(entries(list("cboMonth")), months);
         QCOMPARE(entries(list("cboYear")), years);
-        for (const char* name : {"cboDate", "cboMonth", "cboYear"}) {
+        for (const char* name : {"cboDay", "cboMonth", "cboYear"}) {
             QVERIFY2(!list(name)->isEditable(), name);  // pick only, never type
         }
     }
@@ -160,8 +160,8 @@ private slots:
                "Everything Lunavesk. Visit " +
                    QString::fromLatin1(ForumHost().data(), ForumHost().size()) + " Now";
         // Shown with one ampersand.
-        QTest::newRow("lblCobrand")
-            << "lblCobrand"
+        QTest::newRow("lblCoBrand")
+            << "lblCoBrand"
             << "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
                "site's "
                "name &  link here. See \"Help\" for details.Click Here for more info on co-branding.";
@@ -202,7 +202,7 @@ private slots:
 
     // Every caption must be readable in full within what its frame and the window leave visible.
     void noCaptionIsClipped() {
-        for (const char* front : {"lblCobrand", "lblFullBrand"}) {
+        for (const char* front : {"lblCoBrand", "lblFullBrand"}) {
             child<QWidget>(front)->raise();
             const QString clipped = ClippedCaption(m_window->centralWidget());
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
@@ -210,7 +210,7 @@ private slots:
     }
 
     void promoLabelsShareOneOpaqueRectangle() {
-        auto* coBrand = child<LinkLabel>("lblCobrand");
+        auto* coBrand = child<LinkLabel>("lblCoBrand");
         auto* fullBrand = child<LinkLabel>("lblFullBrand");
         QCOMPARE(coBrand->geometry(), fullBrand->geometry());
         QCOMPARE(coBrand->parentWidget(), fullBrand->parentWidget());
@@ -241,12 +241,12 @@ private slots:
             top << a->text();
         }
         QCOMPARE(top, (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
-        QCOMPARE(bar->actions().at(0)->menu(), child<QMenu>("mnuFile"));
-        QCOMPARE(bar->actions().at(1)->menu(), child<QMenu>("mnuHelp"));
-        QCOMPARE(bar->actions().at(2), action("mnuDonate"));
-        QVERIFY(!action("mnuDonate")->menu());
-        QCOMPARE(bar->actions().at(3), action("mnuMakeMoney"));
-        QVERIFY(!action("mnuMakeMoney")->isEnabled());
+        QCOMPARE(bar->actions().at(0)->menu(), child<QMenu>("menuFile"));
+        QCOMPARE(bar->actions().at(1)->menu(), child<QMenu>("menuHelp"));
+        QCOMPARE(bar->actions().at(2), action("actionDonate"));
+        QVERIFY(!action("actionDonate")->menu());
+        QCOMPARE(bar->actions().at(3), action("actionMakeMoney"));
+        QVERIFY(!action("actionMakeMoney")->isEnabled());
 
         const auto entries = [](QMenu* menu) {
             QStringList all;
@@ -255,13 +255,13 @@ private slots:
             }
             return all;
         };
-        QCOMPARE(entries(child<QMenu>("mnuFile")),
-                 (QStringList{"&Next=mnuNext", "Life &Chart=mnuLifeChart", "E&xit=mnuExit"}));
-        QCOMPARE(action("mnuLifeChart")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-        QCOMPARE(entries(child<QMenu>("mnuHelp")),
-                 (QStringList{"&Online Help=mnuOnline", "&Visit Us Online=mnuVisit", "-=mnuFileSep1",
-                              "&Check for Software Update=mnuUpdate", "-=mnuFileSep2",
-                              "&About Software=mnuAbout"}));
+        QCOMPARE(entries(child<QMenu>("menuFile")),
+                 (QStringList{"&Next=actionNext", "Life &Chart=actionLifeChart", "E&xit=actionExit"}));
+        QCOMPARE(action("actionLifeChart")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        QCOMPARE(entries(child<QMenu>("menuHelp")),
+                 (QStringList{"&Online Help=actionOnline", "&Visit Us Online=actionVisit",
+                              "-=actionHelpSeparator1", "&Check for Software Update=actionUpdate",
+                              "-=actionHelpSeparator2", "&About Software=actionAbout"}));
     }
 
     void accessibleNames_data() {
@@ -275,7 +275,7 @@ private slots:
                               << "Last Name";
         QTest::newRow("month") << "cboMonth"
                                << "Month";
-        QTest::newRow("day") << "cboDate"
+        QTest::newRow("day") << "cboDay"
                              << "Day";
         QTest::newRow("year") << "cboYear"
                               << "Year";
@@ -300,7 +300,7 @@ private slots:
 
     void tabOrderFollowsTheForm() {
         // The label in front of the two promotional labels is the one the keyboard reaches.
-        for (const char* front : {"lblFullBrand", "lblCobrand"}) {
+        for (const char* front : {"lblFullBrand", "lblCoBrand"}) {
             child<QWidget>(front)->raise();
             box("txtFirstName")->setFocus();
             QStringList visited;
@@ -309,7 +309,7 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
             QCOMPARE(visited,
-                     (QStringList{"txtFirstName", "txtMiddleName", "txtLastName", "cboMonth", "cboDate",
+                     (QStringList{"txtFirstName", "txtMiddleName", "txtLastName", "cboMonth", "cboDay",
                                   "cboYear", "cmdNext", "forumBanner", front, "txtFirstName"}));
         }
     }
@@ -472,7 +472,7 @@ private slots:
         // Lists.
         QTest::newRow("no day") << "JOHN"
                                 << ""
-                                << "SMITH" << 1 << 0 << 1990 << dayMissing << "cboDate";
+                                << "SMITH" << 1 << 0 << 1990 << dayMissing << "cboDay";
         QTest::newRow("no month") << "JOHN"
                                   << ""
                                   << "SMITH" << 0 << 1 << 1990 << monthMissing << "cboMonth";
@@ -481,7 +481,7 @@ private slots:
                                  << "SMITH" << 1 << 1 << 0 << yearMissing << "cboYear";
         QTest::newRow("nothing picked") << "JOHN"
                                         << ""
-                                        << "SMITH" << 0 << 0 << 0 << dayMissing << "cboDate";
+                                        << "SMITH" << 0 << 0 << 0 << dayMissing << "cboDay";
         QTest::newRow("no month nor year") << "JOHN"
                                            << ""
                                            << "SMITH" << 0 << 1 << 0 << monthMissing << "cboMonth";
@@ -557,7 +557,7 @@ private slots:
         // The focus starts on a control that no refusal names, so that a move to the box concerned shows.
         child<QPushButton>("cmdNext")->setFocus();
         QSignalSpy next(m_window, &MainWindow::nextRequested);
-        action("mnuNext")->trigger();
+        action("actionNext")->trigger();
 
         if (message.isEmpty()) {
             QVERIFY(m_messages->requests.isEmpty());
@@ -594,7 +594,7 @@ private slots:
         const Inputs entered{"JOHN", "PAUL", "SMITH", 6, 20, yearPosition(1996)};
         enter(entered);
         QTest::mouseClick(child<QPushButton>("cmdNext"), Qt::LeftButton);
-        action("mnuNext")->trigger();
+        action("actionNext")->trigger();
         QCOMPARE(next.count(), 2);
         const EssenceInput input = m_window->input();
         QCOMPARE(input.firstName, QStringLiteral("JOHN"));
@@ -615,7 +615,7 @@ private slots:
         QCOMPARE(m_messages->texts(), QStringList{"Please Enter Your First Name"});
         QCOMPARE(m_window->focusWidget(), box("txtFirstName"));
         enter({"JOHN", "", "SMITH", 1, 29, 90});  // 30 February
-        action("mnuLifeChart")->trigger();
+        action("actionLifeChart")->trigger();
         QCOMPARE(m_messages->texts().last(), QStringLiteral("Please Enter Correct Date Or Month!"));
         QCOMPARE(chart.count(), 0);
         enter({"JOHN", "", "SMITH", 0, 0, 90});
@@ -641,7 +641,7 @@ private slots:
     void promoLabelComesToTheFront_data() {
         QTest::addColumn<int>("label");
         QTest::addColumn<QString>("front");
-        QTest::newRow("co-brand") << int(MainWindow::PromoLabel::CoBrand) << "lblCobrand";
+        QTest::newRow("co-brand") << int(MainWindow::PromoLabel::CoBrand) << "lblCoBrand";
         QTest::newRow("full-brand") << int(MainWindow::PromoLabel::FullBrand) << "lblFullBrand";
     }
     void promoLabelComesToTheFront() {
@@ -649,12 +649,12 @@ private slots:
         QFETCH(QString, front);
         QList<QRect> before;
         QStringList texts;
-        for (const char* name : {"lblCobrand", "lblFullBrand"}) {
+        for (const char* name : {"lblCoBrand", "lblFullBrand"}) {
             before << child<QLabel>(name)->geometry();
             texts << child<QLabel>(name)->text();
         }
         for (int round = 0; round < 2; ++round) {  // from either stacking
-            child<QLabel>(round == 0 ? "lblCobrand" : "lblFullBrand")->raise();
+            child<QLabel>(round == 0 ? "lblCoBrand" : "lblFullBrand")->raise();
             m_window->bringPromoLabelToFront(MainWindow::PromoLabel(label));
             const QLabel* shown = child<QLabel>(qPrintable(front));
             const QWidget* at = shown->parentWidget()->childAt(shown->geometry().center());
@@ -663,7 +663,7 @@ private slots:
         // Only the stacking changes: place, size and text stay.
         QList<QRect> after;
         QStringList textsAfter;
-        for (const char* name : {"lblCobrand", "lblFullBrand"}) {
+        for (const char* name : {"lblCoBrand", "lblFullBrand"}) {
             after << child<QLabel>(name)->geometry();
             textsAfter << child<QLabel>(name)->text();
         }
@@ -682,7 +682,7 @@ private slots:
     }
 
     void coveredLabelLeavesTheKeyboardAlone() {
-        auto* coBrand = child<LinkLabel>("lblCobrand");
+        auto* coBrand = child<LinkLabel>("lblCoBrand");
         auto* fullBrand = child<LinkLabel>("lblFullBrand");
         coBrand->raise();
         QVERIFY(fullBrand->isCovered());
@@ -698,10 +698,10 @@ private slots:
     void menuEntriesOpenTheirPages_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("page");
-        QTest::newRow("mnuOnline") << "mnuOnline" << int(SitePage::HelpWebPage);
-        QTest::newRow("mnuVisit") << "mnuVisit" << int(SitePage::HomePage);
-        QTest::newRow("mnuUpdate") << "mnuUpdate" << int(SitePage::DownloadWebPage);
-        QTest::newRow("mnuDonate") << "mnuDonate" << int(SitePage::Donate);
+        QTest::newRow("actionOnline") << "actionOnline" << int(SitePage::HelpWebPage);
+        QTest::newRow("actionVisit") << "actionVisit" << int(SitePage::HomePage);
+        QTest::newRow("actionUpdate") << "actionUpdate" << int(SitePage::DownloadWebPage);
+        QTest::newRow("actionDonate") << "actionDonate" << int(SitePage::Donate);
     }
 
     void menuEntriesOpenTheirPages() {
@@ -720,7 +720,7 @@ private slots:
 
     void makeMoneyCannotBeChosen() {
         UrlCatcher urls;
-        QAction* entry = action("mnuMakeMoney");
+        QAction* entry = action("actionMakeMoney");
         QVERIFY(!entry->isEnabled());
         entry->trigger();
         QTest::keyClick(m_window, Qt::Key_O, Qt::AltModifier);
@@ -745,7 +745,7 @@ private slots:
         if (way == "close box") {
             QVERIFY(m_window->close());
         } else if (way == "File, Exit") {
-            action("mnuExit")->trigger();
+            action("actionExit")->trigger();
         } else {
             child<QPushButton>("cmdExit")->click();
         }
@@ -767,7 +767,7 @@ private slots:
         int daysListed = -1;
         bool windowShown = true;
         m_messages->onRequest = [&](const MessageRequest& request) {
-            QComboBox* days = request.parent ? request.parent->findChild<QComboBox*>("cboDate") : nullptr;
+            QComboBox* days = request.parent ? request.parent->findChild<QComboBox*>("cboDay") : nullptr;
             daysListed = days ? days->count() : -1;
             windowShown = request.parent && request.parent->isVisible();
         };
@@ -776,7 +776,7 @@ private slots:
         QCOMPARE(m_messages->requests.size(), 1);
         QCOMPARE(daysListed, 0);
         QVERIFY(!windowShown);
-        QCOMPARE(list("cboDate")->count(), 31);
+        QCOMPARE(list("cboDay")->count(), 31);
         QCOMPARE(m_settings->value(QStringLiteral("Settings/Duration")).toString(),
                  QStringLiteral("2026-06-01"));
     }
