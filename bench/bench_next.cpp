@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
             ms.push_back(std::chrono::duration<double, std::milli>(program.paints.when() - clicked).count());
         }
         QWidget* result = TopLevel(QStringLiteral("resultWindow"));
-        auto* back = result != nullptr ? result->findChild<QPushButton*>(QStringLiteral("cmdback")) : nullptr;
+        auto* back = result != nullptr ? result->findChild<QPushButton*>(QStringLiteral("cmdBack")) : nullptr;
         if (back == nullptr) {
             std::fputs("no result window with a Back button\n", stderr);
             return 1;

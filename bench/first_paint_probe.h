@@ -5,7 +5,7 @@
 // Without the variable nothing is installed. Header-only, so the bare window it is compared with includes it
 // without the program's library.
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
@@ -44,7 +44,7 @@ private:
     bool m_seen = false;
 };
 
-inline void InstallFirstPaintProbe(QApplication& app, const char* windowName) {
+inline void InstallFirstPaintProbe(QCoreApplication& app, const char* windowName) {
     const char* flag = std::getenv("QX_REPORT_FIRST_PAINT");
     if (flag != nullptr && std::strcmp(flag, "1") == 0) {
         app.installEventFilter(new FirstPaintProbe(windowName, &app));

@@ -5,9 +5,6 @@
 #include "app/controller.h"
 #include "build_config.h"
 #include "resources/app_icon.h"
-#ifdef QX_FIRST_PAINT_PROBE
-#include "first_paint_probe.h"  // only in the benchmark's build of the program
-#endif
 
 namespace {
 // Without a display Qt would abort with a toolkit error; say what is missing instead.
@@ -40,9 +37,6 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral(QX_EXECUTABLE_NAME));
     QCoreApplication::setApplicationName(QStringLiteral(QX_EXECUTABLE_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(QX_VERSION_TEXT));
-#ifdef QX_FIRST_PAINT_PROBE
-    qx::InstallFirstPaintProbe(app, "mainWindow");
-#endif
     QApplication::setWindowIcon(qx::WindowIcon());
     // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QX_APP_ID));

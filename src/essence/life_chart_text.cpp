@@ -208,8 +208,11 @@ std::string LifeChartExplanation(const LifeChart& chart, const YearReckoning& ro
     for (std::size_t n = 0; n < 3; ++n) {
         const TransitLetter& letter = row.letters[n];
         out += std::string(kNameCaptions[n]) + " \"" + Utf8FromUtf16(nameTexts[n]) + "\": ";
-        if (letter.fromLastName) {
+        if (letter.fromLastName && letter.hasLetter()) {
             out += "blank, so the last name's letter counts again: ";
+        } else if (letter.fromLastName) {
+            out += "blank, and the last name has no letter to count again, value 0\n";
+            continue;
         } else if (!letter.hasLetter()) {
             out += "no letter counts, value 0\n";
             out += UncountedText(nameTexts[n], chart.rules.letters);

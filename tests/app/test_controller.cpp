@@ -23,7 +23,9 @@
 #include "app/promo_draw.h"
 #include "essence/essence.h"
 #include "essence/result_text.h"
+#include "support/find_child.h"
 #include "support/recorders.h"
+#include "support/settle_events.h"
 #include "windows/chart/life_chart_window.h"
 #include "windows/exit/exit_window.h"
 #include "windows/main/main_window.h"
@@ -51,10 +53,6 @@ QString visibleWindowNames() {
     }
     shown.sort();
     return shown.join('+');
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // One day for every start of these tests, so that the update reminder asks only when a test wants it to.
@@ -107,15 +105,6 @@ private:
     std::function<bool(QObject*)> m_counted;
 };
 
-template <typename T>
-T* child(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (!found) {
-        qFatal("no %s", name);
-    }
-    return found;
-}
-
 void enterNames(MainWindow* main, const QString& first, const QString& last, const QString& year = {}) {
     child<QLineEdit>(main, "txtFirstName")->setText(first);
     child<QLineEdit>(main, "txtLastName")->setText(last);
@@ -150,8 +139,11 @@ private slots:
     }
 
     void cleanup() {
+        // A loop that the program ended leaves Qt's own request to quit (its last window closed) queued;
+        // delivered now, it would end the next test's loops at once.
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
         // Every test leaves no window behind for the next.
-        flushDeletes();
+        SettleEvents();
         QList<QPointer<QWidget>> left;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             left << w;
@@ -270,9 +262,9 @@ private slots:
     void startPutsTheDrawnLabelInFront_data() {
         QTest::addColumn<double>("r");
         QTest::addColumn<QString>("front");
-        QTest::newRow("n = 1") << 0.0 << "lblCobrand";
+        QTest::newRow("n = 1") << 0.0 << "lblCoBrand";
         QTest::newRow("n = 2 (2.5 to even)") << 0.25 << "lblFullBrand";
-        QTest::newRow("n = 5") << 0.6 << "lblCobrand";
+        QTest::newRow("n = 5") << 0.6 << "lblCoBrand";
         QTest::newRow("n = 6 (5.5 to even)") << 0.75 << "lblFullBrand";
     }
     void startPutsTheDrawnLabelInFront() {
@@ -291,14 +283,14 @@ private slots:
         for (double r : {0.95, 0.0, 0.95, 0.25, 0.95}) {
             Controller controller(options(m_dir.filePath("seven.lock"), r));
             QVERIFY(controller.start());
-            auto* label = controller.mainWindow()->findChild<QWidget*>(QStringLiteral("lblCobrand"));
+            auto* label = controller.mainWindow()->findChild<QWidget*>(QStringLiteral("lblCoBrand"));
             const QWidget* at = label->parentWidget()->childAt(label->geometry().center());
             fronts << at->objectName();
         }
         // Each start builds its window afresh: a draw of 7 always shows the layout's own front label.
         QCOMPARE(fronts[0], fronts[2]);
         QCOMPARE(fronts[2], fronts[4]);
-        QCOMPARE(fronts[1], QStringLiteral("lblCobrand"));
+        QCOMPARE(fronts[1], QStringLiteral("lblCoBrand"));
         QCOMPARE(fronts[3], QStringLiteral("lblFullBrand"));
     }
 
@@ -339,7 +331,7 @@ private slots:
         QVERIFY(boxes.requests[0].stayOnTop);
         QVERIFY(second.ending());
         QVERIFY(!second.mainWindow());
-        flushDeletes();
+        SettleEvents();
 
         if (first == "process") {
             QCOMPARE(holder.state(), QProcess::Running);
@@ -459,11 +451,11 @@ private slots:
         QStringList shown;
         for (const auto& [month, day] : dates) {
             child<QComboBox>(main, "cboMonth")->setCurrentIndex(month);
-            child<QComboBox>(main, "cboDate")->setCurrentIndex(day);
+            child<QComboBox>(main, "cboDay")->setCurrentIndex(day);
             ResultWindow* result = clickNext(controller);
             QVERIFY(result);
             shown << child<QPlainTextEdit>(result, "txtDisplay")->document()->firstBlock().text();
-            QTest::mouseClick(child<QPushButton>(result, "cmdback"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
         }
         QCOMPARE(shown, QStringList(dates.size(), expected));
     }
@@ -483,7 +475,7 @@ private slots:
         ResultWindow* first = clickNext(controller);
         QCOMPARE(child<QPlainTextEdit>(first, "txtDisplay")->document()->firstBlock().text(),
                  QStringLiteral("Your Ririvoz Idazi Vividu is: %1").arg(before));
-        QTest::mouseClick(child<QPushButton>(first, "cmdback"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(first, "cmdBack"), Qt::LeftButton);
         today = QDate(2025, 1, 1);
         ResultWindow* second = clickNext(controller);
         QCOMPARE(child<QPlainTextEdit>(second, "txtDisplay")->document()->firstBlock().text(),
@@ -497,7 +489,7 @@ private slots:
         enterNames(main, QStringLiteral("JOHN"), QStringLiteral("SMITH"), QStringLiteral("1996"));
         child<QLineEdit>(main, "txtMiddleName")->setText(QStringLiteral("PAUL"));
         child<QComboBox>(main, "cboMonth")->setCurrentIndex(4);
-        child<QComboBox>(main, "cboDate")->setCurrentIndex(20);
+        child<QComboBox>(main, "cboDay")->setCurrentIndex(20);
         QPointer<ResultWindow> firstResult = clickNext(controller);
         QVERIFY(firstResult);
 
@@ -511,11 +503,11 @@ private slots:
         QCOMPARE(child<QLineEdit>(main, "txtLastName")->text(), QStringLiteral("SMITH"));
         QCOMPARE(child<QComboBox>(main, "cboYear")->currentText(), QStringLiteral("1996"));
         QCOMPARE(child<QComboBox>(main, "cboMonth")->currentText(), QStringLiteral("May"));
-        QCOMPARE(child<QComboBox>(main, "cboDate")->currentText(), QStringLiteral("21"));
+        QCOMPARE(child<QComboBox>(main, "cboDay")->currentText(), QStringLiteral("21"));
 
         enterNames(main, QStringLiteral("ANNA"), QStringLiteral("LEE"), QStringLiteral("2024"));
         child<QLineEdit>(main, "txtMiddleName")->clear();
-        child<QAction>(main, "mnuNext")->trigger();
+        child<QAction>(main, "actionNext")->trigger();
         ResultWindow* second = controller.resultWindow();
         QVERIFY(second);
         QCOMPARE(child<QPlainTextEdit>(second, "txtDisplay")->toPlainText(),
@@ -533,14 +525,14 @@ private slots:
         QVERIFY(controller.start());
         enterNames(controller.mainWindow(), QStringLiteral("ANN"), QStringLiteral("LEE"));
         if (exitWindowLoaded) {
-            QTest::mouseClick(child<QPushButton>(clickNext(controller), "cmdback"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(clickNext(controller), "cmdBack"), Qt::LeftButton);
             QVERIFY(controller.exitWindow());
         }
         QPointer<ResultWindow> result = clickNext(controller);
         // Every exit window, the one loaded before and one made during Back, is watched for show events.
         ShowCounter shows(qApp, [](QObject* o) { return qobject_cast<ExitWindow*>(o) != nullptr; });
 
-        QTest::mouseClick(child<QPushButton>(result, "cmdback"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
         QTRY_VERIFY(!result);
         QCOMPARE(shows.shows, 0);
         // Afterwards as the closing steps leave it: loaded and hidden.
@@ -604,12 +596,12 @@ private slots:
         QVERIFY(controller.start());
         enterNames(controller.mainWindow(), QStringLiteral("ANN"), QStringLiteral("LEE"),
                    QStringLiteral("2000"));
-        child<QAction>(controller.mainWindow(), "mnuLifeChart")->trigger();
+        child<QAction>(controller.mainWindow(), "actionLifeChart")->trigger();
         child<QLineEdit>(controller.mainWindow(), "txtFirstName")->setText(QStringLiteral("ANNA"));
-        child<QAction>(controller.mainWindow(), "mnuLifeChart")->trigger();
+        child<QAction>(controller.mainWindow(), "actionLifeChart")->trigger();
         QCOMPARE(controller.lifeChartWindows().size(), 2);
         controller.endProgram();
-        flushDeletes();
+        SettleEvents();
         QVERIFY(controller.lifeChartWindows().isEmpty());
         QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
     }
@@ -620,16 +612,16 @@ private slots:
         QVERIFY(controller.start());
         MainWindow* main = controller.mainWindow();
         enterNames(main, QStringLiteral("ANN"), QStringLiteral("LEE"), QStringLiteral("2000"));
-        child<QAction>(main, "mnuLifeChart")->trigger();
+        child<QAction>(main, "actionLifeChart")->trigger();
         QPointer<LifeChartWindow> first = controller.lifeChartWindows().front();
         first->showMinimized();
         main->activateWindow();
-        child<QAction>(main, "mnuLifeChart")->trigger();
+        child<QAction>(main, "actionLifeChart")->trigger();
         QCOMPARE(controller.lifeChartWindows(), QList<LifeChartWindow*>{first.data()});
         QVERIFY(!first->isMinimized());
         // Another date of birth is another person.
         child<QComboBox>(main, "cboMonth")->setCurrentIndex(5);
-        child<QAction>(main, "mnuLifeChart")->trigger();
+        child<QAction>(main, "actionLifeChart")->trigger();
         QCOMPARE(controller.lifeChartWindows().size(), 2);
     }
 
@@ -683,7 +675,7 @@ private slots:
         if (way == "close box") {
             QVERIFY(main->close());
         } else if (way == "File, Exit") {
-            child<QAction>(main, "mnuExit")->trigger();
+            child<QAction>(main, "actionExit")->trigger();
         } else {
             child<QPushButton>(main, "cmdExit")->click();
         }
@@ -724,7 +716,7 @@ private slots:
             exitShownAlone =
                 controller.exitWindow() && visibleWindows() == QWidgetList{controller.exitWindow()};
             if (controller.exitWindow()) {
-                QTest::mouseClick(child<QPushButton>(controller.exitWindow(), "cmdClose"), Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(controller.exitWindow(), "cmdExit"), Qt::LeftButton);
             }
         });
         QTimer guard;
@@ -748,7 +740,7 @@ private slots:
             // Back: the main window again; the exit window loaded but not on screen.
             QPointer<QWidget> result = clickNext(controller);
             steps << visibleWindowNames();
-            QTest::mouseClick(child<QPushButton>(result, "cmdback"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
             steps << visibleWindowNames() + (controller.exitWindow() ? " (exit window loaded)" : "");
             // Closing the result window: the exit window alone.
             result = clickNext(controller);
@@ -782,12 +774,12 @@ private slots:
         ExitWindow* window = controller.exitWindow();
         QVERIFY(window);
         if (exitButton) {
-            QTest::mouseClick(child<QPushButton>(window, "cmdClose"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(window, "cmdExit"), Qt::LeftButton);
         } else {
             window->close();
         }
         QVERIFY(controller.ending());
-        flushDeletes();
+        SettleEvents();
         QVERIFY(!controller.exitWindow());
         QVERIFY(!controller.mainWindow());
         QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
@@ -809,7 +801,7 @@ private slots:
         // Called again, as a closing window does: nothing happens.
         controller.endProgram();
         QVERIFY(visibleWindows().isEmpty());
-        flushDeletes();
+        SettleEvents();
         QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
         QVERIFY(!controller.mainWindow());
         QVERIFY(!controller.resultWindow());
@@ -842,10 +834,10 @@ private slots:
             }
         });
         guard.start(5000);
-        child<QAction>(main, "mnuAbout")->trigger();  // returns once the About window has closed
+        child<QAction>(main, "actionAbout")->trigger();  // returns once the About window has closed
         QCOMPARE(seen, QStringLiteral("aboutWindow over mainWindow, modal"));
         QVERIFY(!QApplication::activeModalWidget());
-        flushDeletes();
+        SettleEvents();
         QCOMPARE(visibleWindows(), QWidgetList{main});
         for (QWidget* w : QApplication::topLevelWidgets()) {  // deleted once closed
             QVERIFY(w->objectName() != QLatin1String("aboutWindow"));

@@ -19,10 +19,18 @@ using namespace qx;
 namespace {
 
 constexpr std::size_t kNoLetter = TransitLetter::kNoLetter;
-constexpr int kLastReckonedAge = 32767;
 
 std::u16string U16(const QString& text) {
     return text.toStdU16String();
+}
+
+// The chart by this program's rules, from a birth year as the main window has always taken it.
+LifeChart ChartOf(std::u16string_view first, std::u16string_view middle, std::u16string_view last,
+                  std::int64_t birthYear, int firstAge = kLifeChartFirstAge,
+                  int lastAge = kLifeChartLastAge) {
+    return ComputeLifeChart(EssenceInput{std::u16string(first), std::u16string(middle), std::u16string(last),
+                                         Date{birthYear, 1, 1}},
+                            kProgramRules, firstAge, lastAge);
 }
 
 // "N@1=5 1..5": the letter, its position and value, and the first and last age of its stretch.
@@ -153,7 +161,7 @@ bool ReplayStretch(std::u16string_view name, const TransitLetter& letter, QStrin
 }
 
 // Every check of one chart; an empty text when all hold.
-QString CheckChart(const std::vector<LifeChartRow>& chart, const std::array<std::u16string, 3>& names,
+QString CheckChart(const std::vector<YearReckoning>& chart, const std::array<std::u16string, 3>& names,
                    int birthYear, int firstAge, int* replays) {
     const QString context = QStringLiteral("\"%1\" / \"%2\" / \"%3\" born %4: ")
                                 .arg(QString::fromStdU16String(names[0]), QString::fromStdU16String(names[1]),
@@ -162,7 +170,7 @@ QString CheckChart(const std::vector<LifeChartRow>& chart, const std::array<std:
     const bool middleBlank = TrimBlanks(names[1]).empty();
     std::array<TransitLetter, 3> previous{};
     for (std::size_t i = 0; i < chart.size(); ++i) {
-        const LifeChartRow& row = chart[i];
+        const YearReckoning& row = chart[i];
         const QString at = context + QStringLiteral("age %1: ").arg(row.age);
         if (row.age != std::max(firstAge, 0) + int(i) || row.year != birthYear + row.age) {
             return at + QStringLiteral("row %1 has year %2").arg(i).arg(row.year);
@@ -289,11 +297,11 @@ private slots:
         QFETCH(int, number);
         QFETCH(int, runFirstAge);
         QFETCH(int, runLastAge);
-        const std::vector<LifeChartRow> chart = ComputeLifeChart(u"ANN", u"", u"LEE", 2000, 0, 12);
+        const std::vector<YearReckoning> chart = ChartOf(u"ANN", u"", u"LEE", 2000, 0, 12).rows;
         QCOMPARE(chart.size(), std::size_t{13});
-        const LifeChartRow& row = chart[static_cast<std::size_t>(age)];
+        const YearReckoning& row = chart[static_cast<std::size_t>(age)];
         QCOMPARE(row.age, age);
-        QCOMPARE(row.year, year);
+        QCOMPARE(row.year, std::int64_t{year});
         QCOMPARE(Describe(row.letters[0]), first);
         QCOMPARE(Describe(row.letters[1]), middle);
         QCOMPARE(Describe(row.letters[2]), last);
@@ -341,8 +349,8 @@ private slots:
             for (auto& name : names) {
                 name = GenerateName(kind, generator);
             }
-            const std::vector<LifeChartRow> chart =
-                ComputeLifeChart(names[0], names[1], names[2], birthYear, firstAge, lastAge);
+            const std::vector<YearReckoning> chart =
+                ChartOf(names[0], names[1], names[2], birthYear, firstAge, lastAge).rows;
             QCOMPARE(int(chart.size()), expectedRows);
             const QString failure = CheckChart(chart, names, birthYear, firstAge, &replays);
             QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -354,51 +362,86 @@ private slots:
         }
     }
 
-    // Only ages 0..32767 and years an int holds get rows; the rows are ascending and each year is the birth
-    // year plus the age.
+    // Only ages 0..32767 get rows, whatever the birth year; the rows are ascending and each year is the birth
+    // year plus the age. Years are 64-bit: a birth year at the end of the int range still gets every row.
     void ageRange_data() {
-        QTest::addColumn<int>("birthYear");
+        QTest::addColumn<qint64>("birthYear");
         QTest::addColumn<int>("firstAge");
         QTest::addColumn<int>("lastAge");
         QTest::addColumn<int>("expectedFirstAge");
         QTest::addColumn<int>("expectedRows");
         constexpr int kMin = std::numeric_limits<int>::min();
         constexpr int kMax = std::numeric_limits<int>::max();
-        QTest::newRow("0 to 99") << 1990 << 0 << 99 << 0 << 100;
-        QTest::newRow("one age") << 1990 << 7 << 7 << 7 << 1;
-        QTest::newRow("last before first") << 1990 << 10 << 9 << 0 << 0;
-        QTest::newRow("start below 0") << 1990 << -5 << 3 << 0 << 4;
-        QTest::newRow("wholly below 0") << 1990 << -10 << -5 << 0 << 0;
-        QTest::newRow("end past 32767") << 1990 << 32760 << 40000 << 32760 << 8;
-        QTest::newRow("wholly past 32767") << 1990 << 40000 << 50000 << 0 << 0;
-        QTest::newRow("every int") << 0 << kMin << kMax << 0 << 32768;
-        QTest::newRow("years up to the largest int") << kMax - 10 << 0 << 99 << 0 << 11;
-        QTest::newRow("born in the largest int") << kMax << 0 << 5 << 0 << 1;
-        QTest::newRow("born in the smallest int") << kMin << 0 << 5 << 0 << 6;
-        QTest::newRow("negative birth year, last ages") << -40000 << 32760 << kMax << 32760 << 8;
+        QTest::newRow("0 to 99") << qint64{1990} << 0 << 99 << 0 << 100;
+        QTest::newRow("one age") << qint64{1990} << 7 << 7 << 7 << 1;
+        QTest::newRow("last before first") << qint64{1990} << 10 << 9 << 0 << 0;
+        QTest::newRow("start below 0") << qint64{1990} << -5 << 3 << 0 << 4;
+        QTest::newRow("wholly below 0") << qint64{1990} << -10 << -5 << 0 << 0;
+        QTest::newRow("end past 32767") << qint64{1990} << 32760 << 40000 << 32760 << 8;
+        QTest::newRow("wholly past 32767") << qint64{1990} << 40000 << 50000 << 0 << 0;
+        QTest::newRow("every int") << qint64{0} << kMin << kMax << 0 << 32768;
+        QTest::newRow("years past the largest int") << qint64{kMax} - 10 << 0 << 99 << 0 << 100;
+        QTest::newRow("born in the largest int") << qint64{kMax} << 0 << 5 << 0 << 6;
+        QTest::newRow("born in the smallest int") << qint64{kMin} << 0 << 5 << 0 << 6;
+        QTest::newRow("born far beyond the int range")
+            << qint64{5'000'000'000} << 32760 << kMax << 32760 << 8;
+        QTest::newRow("negative birth year, last ages") << qint64{-40000} << 32760 << kMax << 32760 << 8;
     }
     void ageRange() {
-        QFETCH(int, birthYear);
+        QFETCH(qint64, birthYear);
         QFETCH(int, firstAge);
         QFETCH(int, lastAge);
         QFETCH(int, expectedFirstAge);
         QFETCH(int, expectedRows);
-        const std::vector<LifeChartRow> chart =
-            ComputeLifeChart(u"JOHN", u"ANN", u"SMITH", birthYear, firstAge, lastAge);
+        const std::vector<YearReckoning> chart =
+            ChartOf(u"JOHN", u"ANN", u"SMITH", birthYear, firstAge, lastAge).rows;
         QCOMPARE(int(chart.size()), expectedRows);
         for (std::size_t i = 0; i < chart.size(); ++i) {
             QCOMPARE(chart[i].age, expectedFirstAge + int(i));
-            QCOMPARE(std::int64_t{chart[i].year}, std::int64_t{birthYear} + chart[i].age);
+            QCOMPARE(chart[i].year, std::int64_t{birthYear} + chart[i].age);
             QCOMPARE(int(chart[i].number), ReckonedNumber(u"JOHN", u"ANN", u"SMITH", 0, chart[i].age));
         }
     }
 
     void defaultRange() {
-        const std::vector<LifeChartRow> chart = ComputeLifeChart(u"JOHN", u"", u"SMITH", 1996);
+        const std::vector<YearReckoning> chart = ChartOf(u"JOHN", u"", u"SMITH", 1996).rows;
         QCOMPARE(int(chart.size()), kLifeChartLastAge - kLifeChartFirstAge + 1);
         QCOMPARE(chart.front().age, kLifeChartFirstAge);
         QCOMPARE(chart.back().age, kLifeChartLastAge);
         QCOMPARE(int(chart[30].number), 8);  // JOHN SMITH at 30: 8 + 9 = 17
+    }
+
+    // The year the chart marks as the present, for someone born 3 July 1962, by either way of counting age;
+    // before the chart's first age it is -1, after its last 100.
+    void presentAge_data() {
+        QTest::addColumn<qint64>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("byCalendarYear");
+        QTest::addColumn<int>("byBirthday");
+        QTest::newRow("day before the 64th birthday") << qint64{2026} << 7 << 2 << 64 << 63;
+        QTest::newRow("64th birthday") << qint64{2026} << 7 << 3 << 64 << 64;
+        QTest::newRow("day of birth") << qint64{1962} << 7 << 3 << 0 << 0;
+        QTest::newRow("day before birth") << qint64{1962} << 7 << 2 << 0 << -1;
+        QTest::newRow("year before birth") << qint64{1961} << 12 << 31 << -1 << -1;
+        QTest::newRow("long before birth") << qint64{1900} << 1 << 1 << -1 << -1;
+        QTest::newRow("last day of age 99") << qint64{2062} << 7 << 2 << 100 << 99;
+        QTest::newRow("100th birthday") << qint64{2062} << 7 << 3 << 100 << 100;
+        QTest::newRow("age beyond 16 bits") << qint64{40000} << 1 << 1 << 100 << 100;
+        QTest::newRow("age below 16 bits") << qint64{-40000} << 1 << 1 << -1 << -1;
+    }
+    void presentAge() {
+        QFETCH(qint64, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, byCalendarYear);
+        QFETCH(int, byBirthday);
+        const EssenceInput input{u"JOHN", u"", u"SMITH", Date{1962, 7, 3}};
+        Rules birthday;
+        birthday.age = AgeRule::Birthday;
+        const Date today{year, month, day};
+        QCOMPARE(PresentAge(ComputeLifeChart(input, kProgramRules), today), byCalendarYear);
+        QCOMPARE(PresentAge(ComputeLifeChart(input, birthday), today), byBirthday);
     }
 
     // A letter left alone to rule in every cycle rules every year from its first on: one stretch up to the
@@ -420,9 +463,9 @@ private slots:
         QFETCH(int, firstAge);
         const std::u16string text = U16(name);
         for (const int from : {firstAge, 500, kLastReckonedAge}) {
-            const std::vector<LifeChartRow> chart = ComputeLifeChart(text, u"", u"", 1900, from, from + 20);
+            const std::vector<YearReckoning> chart = ChartOf(text, u"", u"", 1900, from, from + 20).rows;
             QVERIFY(!chart.empty());
-            for (const LifeChartRow& row : chart) {
+            for (const YearReckoning& row : chart) {
                 QCOMPARE(row.letters[0].position, std::size_t(position));
                 QCOMPARE(row.letters[0].firstAge, std::int64_t{firstAge});
                 QCOMPARE(row.letters[0].lastAge, std::int64_t{kLastReckonedAge});
@@ -450,14 +493,14 @@ private slots:
 
         QElapsedTimer timer;
         timer.start();
-        const std::vector<LifeChartRow> chart =
-            ComputeLifeChart(pasted, padded, sparse, 1950, firstAge, firstAge + 99);
+        const std::vector<YearReckoning> chart =
+            ChartOf(pasted, padded, sparse, 1950, firstAge, firstAge + 99).rows;
         const qint64 elapsedMs = timer.elapsed();
         QVERIFY2(elapsedMs < 10'000, qPrintable(QStringLiteral("%1 ms").arg(elapsedMs)));
 
         QCOMPARE(int(chart.size()), 100);
         const std::array<const std::u16string*, 3> names{&pasted, &padded, &sparse};
-        for (const LifeChartRow& row : chart) {
+        for (const YearReckoning& row : chart) {
             for (std::size_t n = 0; n < names.size(); ++n) {
                 const TransitLetter& letter = row.letters[n];
                 QCOMPARE(letter.value, NameTransit(*names[n], static_cast<std::int16_t>(row.age)));

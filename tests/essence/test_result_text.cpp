@@ -4,11 +4,14 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "essence/readings.h"
 #include "essence/result_text.h"
 
 using namespace qx;
+
+Q_DECLARE_METATYPE(qx::Rules)
 
 namespace {
 
@@ -149,6 +152,7 @@ private slots:
         QFETCH(QString, digits);
         const auto n = static_cast<EssenceNumber>(number);
         const auto pieces = ResultTextPieces(n);
+        QCOMPARE(pieces.size(), std::size_t{4});
         QCOMPARE(B(pieces[0]), B(ToStd(kHeader) + digits.toStdString() + "\r\n\r\n"));
         QCOMPARE(B(pieces[1]), B(ToStd(kExplanation) + "\r\n\r\n"));
         QCOMPARE(B(pieces[2]), B(ToStd(ReadingFor(n)) + "\r\n\r\n"));
@@ -163,6 +167,95 @@ private slots:
                 QVERIFY(i > 0 && text[i - 1] == '\r');
             }
         }
+    }
+
+    // Under any rules but this program's own, a line naming them follows the header: every rule for the book
+    // set, otherwise the rules that differ. The rest of the text stays as it is.
+    void piecesUnderRules_data() {
+        QTest::addColumn<Rules>("rules");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QByteArray>("line");
+        Rules firstLetterReturns;
+        firstLetterReturns.cycleEnd = CycleEnd::FirstLetterReturns;
+        Rules birthday;
+        birthday.age = AgeRule::Birthday;
+        Rules keep;
+        keep.masterNumbers = MasterNumbers::Keep;
+        Rules lastNameTwice;
+        lastNameTwice.noMiddleName = NoMiddleName::LastNameTwice;
+        Rules foldMarks;
+        foldMarks.letters = LetterRule::FoldMarks;
+        Rules cycleAndLetters = foldMarks;
+        cycleAndLetters.cycleEnd = CycleEnd::FirstLetterReturns;
+        Rules bookButReduce = kBookRules;
+        bookButReduce.masterNumbers = MasterNumbers::Reduce;
+        QTest::newRow("book rules")
+            << kBookRules << 7
+            << QByteArray(
+                   "Reckoned by book rules: first letter returns at a cycle's end; age from birthday to "
+                   "birthday; 11 and 22 kept; the last name counts twice without a middle name; letters "
+                   "with marks count as their base letter.");
+        QTest::newRow("cycle end") << firstLetterReturns << 7
+                                   << QByteArray(
+                                          "Reckoned by these rules: first letter returns at a cycle's end.");
+        QTest::newRow("age") << birthday << 3
+                             << QByteArray("Reckoned by these rules: age from birthday to birthday.");
+        QTest::newRow("master numbers, 11")
+            << keep << 11 << QByteArray("Reckoned by these rules: 11 and 22 kept.");
+        QTest::newRow("master numbers, 22")
+            << keep << 22 << QByteArray("Reckoned by these rules: 11 and 22 kept.");
+        QTest::newRow("no middle name")
+            << lastNameTwice << 0
+            << QByteArray("Reckoned by these rules: the last name counts twice without a middle name.");
+        QTest::newRow("letters")
+            << foldMarks << 9
+            << QByteArray("Reckoned by these rules: letters with marks count as their base letter.");
+        QTest::newRow("two rules") << cycleAndLetters << 1
+                                   << QByteArray(
+                                          "Reckoned by these rules: first letter returns at a cycle's end; "
+                                          "letters with marks count as their base letter.");
+        QTest::newRow("book rules but one")
+            << bookButReduce << 5
+            << QByteArray(
+                   "Reckoned by these rules: first letter returns at a cycle's end; age from birthday to "
+                   "birthday; the last name counts twice without a middle name; letters with marks count "
+                   "as their base letter.");
+    }
+    void piecesUnderRules() {
+        QFETCH(Rules, rules);
+        QFETCH(int, number);
+        QFETCH(QByteArray, line);
+        const auto n = static_cast<EssenceNumber>(number);
+        QCOMPARE(B(RulesLine(rules)), line);
+        const std::vector<std::string> pieces = ResultTextPieces(n, rules);
+        QCOMPARE(pieces.size(), std::size_t{5});
+        QCOMPARE(B(pieces[0]), B(ToStd(kHeader) + std::to_string(number) + "\r\n\r\n"));
+        QCOMPARE(B(pieces[1]), line + "\r\n\r\n");
+        QCOMPARE(B(pieces[2]), B(ToStd(kExplanation) + "\r\n\r\n"));
+        QCOMPARE(B(pieces[3]), B(ToStd(ReadingFor(n)) + "\r\n\r\n"));
+        QCOMPARE(B(pieces[4]), QByteArray("\r\n\r\n"));
+        QCOMPARE(B(ResultText(n, rules)), B(pieces[0] + pieces[1] + pieces[2] + pieces[3] + pieces[4]));
+    }
+
+    // This program's own rules name nothing: the text is the one it has always been.
+    void programRulesNameNothing() {
+        QVERIFY(RulesLine(kProgramRules).empty());
+        QCOMPARE(B(ResultText(7, kProgramRules)), B(ResultText(7)));
+        QCOMPARE(ResultTextPieces(4, kProgramRules).size(), std::size_t{4});
+    }
+
+    // A kept master number has a reading of its own, shown in full.
+    void keptElevenShowsItsReading() {
+        Rules keep;
+        keep.masterNumbers = MasterNumbers::Keep;
+        const std::string reading(ReadingFor(11));
+        QVERIFY(reading.starts_with(
+            "This is a period of deeper spiritual insight and possibly even leadership. "));
+        const std::string expected =
+            "Your Ririvoz Idazi Vividu is: 11\r\n\r\nReckoned by these rules: 11 and 22 "
+            "kept.\r\n\r\n" +
+            ToStd(kExplanation) + "\r\n\r\n" + reading + "\r\n\r\n\r\n\r\n";
+        QCOMPARE(B(ResultText(11, keep)), B(expected));
     }
 };
 

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/controller.h"
+#include "support/settle_events.h"
 #include "windows/common/message_box.h"
 #include "windows/main/main_window.h"
 
@@ -63,13 +64,6 @@ inline QWidget* VisibleTopLevel(const QString& objectName) {
         }
     }
     return nullptr;
-}
-
-// Deletes what was handed to deleteLater, as the event loop would between two clicks.
-inline void SettleEvents() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 inline QString DisplayedText(QWidget* resultWindow) {
@@ -125,7 +119,7 @@ public:
         middleName = main->findChild<QLineEdit*>(QStringLiteral("txtMiddleName"));
         lastName = main->findChild<QLineEdit*>(QStringLiteral("txtLastName"));
         month = main->findChild<QComboBox*>(QStringLiteral("cboMonth"));
-        day = main->findChild<QComboBox*>(QStringLiteral("cboDate"));
+        day = main->findChild<QComboBox*>(QStringLiteral("cboDay"));
         year = main->findChild<QComboBox*>(QStringLiteral("cboYear"));
         next = main->findChild<QPushButton*>(QStringLiteral("cmdNext"));
         return firstName && middleName && lastName && month && day && year && next && main->isVisible();
@@ -149,7 +143,7 @@ public:
     }
 
     static bool clickBack(QWidget* resultWindow) {
-        auto* back = resultWindow->findChild<QPushButton*>(QStringLiteral("cmdback"));
+        auto* back = resultWindow->findChild<QPushButton*>(QStringLiteral("cmdBack"));
         if (back == nullptr) {
             return false;
         }

@@ -16,4 +16,9 @@ T* child(QWidget& window, const char* name) {
     return widget;
 }
 
+template <typename T>
+T* child(QWidget* window, const char* name) {
+    return child<T>(*window, name);
+}
+
 }  // namespace qx::test

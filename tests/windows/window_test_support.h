@@ -73,7 +73,7 @@ inline void AddPromoLabelRows() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("page");
     QTest::newRow("forumBanner") << "forumBanner" << int(SitePage::HomePage);
-    QTest::newRow("lblCobrand") << "lblCobrand" << int(SitePage::CoBrand);
+    QTest::newRow("lblCoBrand") << "lblCoBrand" << int(SitePage::CoBrand);
     QTest::newRow("lblFullBrand") << "lblFullBrand" << int(SitePage::FullyBranded);
 }
 

@@ -3,12 +3,10 @@
 #include "ui_about_window.h"
 #include "web/open/open_site_page.h"
 #include "windows/common/look.h"
-#include "windows/common/message_box.h"
 
 namespace qx {
 
 namespace {
-const QColor kLightBlue(124, 165, 231);
 const QString kVerdana = QStringLiteral("Verdana");
 }  // namespace
 
@@ -18,14 +16,14 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), m_ui(std::make_uniq
     ShowCaptionAndIcon(*this, *m_ui->titleCaption, *m_ui->programPicture);
 
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kLightBlue);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Button, kLightBlue);
+    palette.setColor(QPalette::Window, kWindowBlue);
+    palette.setColor(QPalette::WindowText, kLightInk);
+    palette.setColor(QPalette::Button, kWindowBlue);
     setPalette(palette);
     setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     QPalette line = m_ui->separatorLine->palette();
-    line.setColor(QPalette::Window, Qt::white);
+    line.setColor(QPalette::Window, kLightInk);
     m_ui->separatorLine->setPalette(line);
 
     m_ui->titleCaption->setFont(LayoutFont(kVerdana, 9.75, true));

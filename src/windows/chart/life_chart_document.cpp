@@ -8,6 +8,7 @@
 
 #include "essence/life_chart_text.h"
 #include "windows/chart/life_chart_picture.h"
+#include "windows/common/look.h"
 #include "windows/common/qt_text.h"
 
 namespace qx {
@@ -18,9 +19,6 @@ namespace {
 constexpr std::array<qreal, 7> kColumnShares = {0.16, 0.12, 0.15, 0.15, 0.15, 0.13, 0.14};
 // The same where the first column holds the days of a year of life.
 constexpr std::array<qreal, 7> kColumnSharesWithDays = {0.34, 0.08, 0.12, 0.12, 0.12, 0.11, 0.11};
-
-const QColor kRuleColor(23, 58, 115);
-const QColor kStripeColor(236, 242, 252);
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -73,7 +71,7 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
     const std::vector<YearReckoning>& rows = chart.rows;
     const bool byBirthday = chart.rules.age == AgeRule::Birthday;
     painter.save();
-    painter.setPen(Qt::black);
+    painter.setPen(kDarkInk);
 
     QFont body = painter.font();
     body.setPointSizeF(10);
@@ -132,9 +130,9 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
         painter.setFont(bold);
         PaintRow(painter, page.left(), y, width, rowHeight, Cells(LifeChartColumns(chart.rules)), shares);
         y += rowHeight;
-        painter.setPen(QPen(kRuleColor, std::max<qreal>(1, line / 14)));
+        painter.setPen(QPen(kAccentNavy, std::max<qreal>(1, line / 14)));
         painter.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
-        painter.setPen(Qt::black);
+        painter.setPen(kDarkInk);
         painter.setFont(body);
     };
     paintTableHeader();
@@ -147,7 +145,7 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
             paintTableHeader();
         }
         if (i % 2 == 1) {
-            painter.fillRect(QRectF(page.left(), y, width, rowHeight), kStripeColor);
+            painter.fillRect(QRectF(page.left(), y, width, rowHeight), kPrintedStripe);
         }
         PaintRow(painter, page.left(), y, width, rowHeight, Cells(LifeChartCells(chart, rows[i])), shares);
         y += rowHeight;

@@ -9,15 +9,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "windows/common/look.h"
+
 namespace qx {
 
 namespace {
 
-const QColor kPlotBackground(255, 255, 255);
-const QColor kBandShades[2] = {QColor(226, 235, 251), QColor(190, 210, 243)};
-const QColor kLineColor(23, 58, 115);
-const QColor kPresentColor(214, 72, 20);
-const QColor kSelectionFill(23, 58, 115, 60);
+QColor Faded(QColor color, int alpha) {
+    color.setAlpha(alpha);
+    return color;
+}
+
+const QColor kSelectionFill = Faded(kAccentNavy, 60);
+const QColor kGridColor = Faded(kAccentNavy, 40);
 
 constexpr int kTickEvery = 10;
 
@@ -89,7 +93,7 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
     painter.setRenderHint(QPainter::Antialiasing, true);
 
     // Bands: one per run, in alternating shades, each with its number where the band can hold it.
-    painter.fillRect(layout.plot, kPlotBackground);
+    painter.fillRect(layout.plot, kPaper);
     const QFont regularFont = painter.font();
     QFont boldFont = regularFont;
     boldFont.setBold(true);
@@ -106,7 +110,7 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
         painter.setFont(boldFont);
         // Half a digit of room on either side, so that the numbers of two narrow runs never read as one.
         if (painter.fontMetrics().horizontalAdvance(number) * 2 <= band.width()) {
-            painter.setPen(kLineColor);
+            painter.setPen(kAccentNavy);
             painter.drawText(QRectF(band.left(), layout.strip.top(), band.width(), layout.strip.height()),
                              Qt::AlignCenter, number);
         }
@@ -116,7 +120,7 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
     painter.setFont(regularFont);
 
     // Faint grid lines at each number.
-    painter.setPen(QPen(QColor(23, 58, 115, 40), thin));
+    painter.setPen(QPen(kGridColor, thin));
     for (int level = 0; level <= layout.highestLevel; ++level) {
         painter.drawLine(QPointF(layout.plot.left(), layout.y(level)),
                          QPointF(layout.plot.right(), layout.y(level)));
@@ -128,7 +132,7 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
                             QPointF(layout.x(drawing.selectedAge + 1), layout.plot.bottom()));
         painter.fillRect(column, kSelectionFill);
         if (drawing.focused) {
-            painter.setPen(QPen(kLineColor, thin, Qt::DotLine));
+            painter.setPen(QPen(kAccentNavy, thin, Qt::DotLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(column.adjusted(-thin, 0, thin, 0));
         }
@@ -146,21 +150,21 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
         }
         line.lineTo(end);
     }
-    painter.setPen(QPen(kLineColor, 2 * thin, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setPen(QPen(kAccentNavy, 2 * thin, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(line);
 
     // The present year, with its mark above the picture.
     if (inChart(drawing.presentAge)) {
         const qreal x = layout.x(drawing.presentAge) + layout.yearWidth / 2;
-        painter.setPen(QPen(kPresentColor, 2 * thin));
+        painter.setPen(QPen(kPresentMark, 2 * thin));
         painter.drawLine(QPointF(x, layout.plot.top() - thin), QPointF(x, layout.plot.bottom()));
         const QString now = QStringLiteral("Now");
         const qreal width = metrics.horizontalAdvance(now);
         const qreal left = std::clamp(x - width / 2, layout.plot.left(), layout.plot.right() - width);
         painter.drawText(QRectF(left, area.top(), width, layout.lineHeight), Qt::AlignCenter, now);
     }
-    painter.setPen(QPen(kLineColor, thin));
+    painter.setPen(QPen(kAccentNavy, thin));
     painter.drawRect(layout.plot);
 
     // Axes: numbers on the left, ages and their years below.

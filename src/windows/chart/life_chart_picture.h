@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "essence/life_chart.h"
+#include "windows/common/look.h"
 
 class QPainter;
 
@@ -20,7 +21,7 @@ struct LifeChartDrawing {
     int presentAge = -1;
     int selectedAge = -1;
     bool focused = false;
-    QColor textColor = Qt::black;
+    QColor textColor = kDarkInk;
 };
 void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing& drawing);
 
@@ -31,7 +32,6 @@ public:
     explicit LifeChartPicture(QWidget* parent = nullptr);
 
     void setChart(std::vector<YearReckoning> rows, int presentAge);
-    const std::vector<YearReckoning>& rows() const { return m_rows; }
 
     // Marks the year without signalling; ages outside the chart are brought to its nearest end.
     void setSelectedAge(int age);

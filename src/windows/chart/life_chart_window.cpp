@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "build_config.h"
 #include "essence/life_chart_text.h"
 #include "ui_life_chart_window.h"
 #include "windows/common/look.h"
@@ -65,18 +66,17 @@ LifeChartWindow::LifeChartWindow(EssenceInput input, const Rules& rules, Clock c
 
     // The table and the explanation are for reading: navy text on the palest blues of the house colours
     // (white on the window's light blue is too faint for rows of figures), and a navy selection.
-    const QColor navy(16, 32, 74);
     for (QWidget* box : {static_cast<QWidget*>(m_ui->table), static_cast<QWidget*>(m_ui->details)}) {
         QPalette palette = box->palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, QPalette::Base, QColor(240, 245, 253));
-            palette.setColor(group, QPalette::AlternateBase, QColor(222, 232, 250));
-            palette.setColor(group, QPalette::Text, navy);
-            palette.setColor(group, QPalette::Button, QColor(196, 214, 245));
-            palette.setColor(group, QPalette::ButtonText, navy);
-            palette.setColor(group, QPalette::WindowText, navy);
-            palette.setColor(group, QPalette::Highlight, QColor(23, 58, 115));
-            palette.setColor(group, QPalette::HighlightedText, Qt::white);
+            palette.setColor(group, QPalette::Base, kReadingBase);
+            palette.setColor(group, QPalette::AlternateBase, kReadingAlternateBase);
+            palette.setColor(group, QPalette::Text, kReadingInk);
+            palette.setColor(group, QPalette::Button, kReadingHeader);
+            palette.setColor(group, QPalette::ButtonText, kReadingInk);
+            palette.setColor(group, QPalette::WindowText, kReadingInk);
+            palette.setColor(group, QPalette::Highlight, kAccentNavy);
+            palette.setColor(group, QPalette::HighlightedText, kLightInk);
         }
         box->setPalette(palette);
     }

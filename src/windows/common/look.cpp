@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "resources/app_icon.h"
-#include "windows/common/message_box.h"
+#include "windows/common/captions.h"
 
 namespace qx {
 

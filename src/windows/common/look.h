@@ -1,6 +1,7 @@
 #pragma once
-// The look the program's windows share: fonts, classic frames, fitting captions, centring.
+// The look the program's windows share: colours, fonts, classic frames, fitting captions, centring.
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -8,6 +9,30 @@ class QLabel;
 class QWidget;
 
 namespace qx {
+
+// The house colours, named for what they paint. The forms' palettes repeat the window blue, as a form file
+// cannot name a colour of the code.
+inline constexpr QColor kWindowBlue(124, 165, 231);  // the background of the working windows
+inline constexpr QColor kLightInk(255, 255, 255);    // text and lines on the window blue and on navy
+inline constexpr QColor kPaper(255, 255, 255);       // the exit window and the chart's plot
+inline constexpr QColor kDarkInk(0, 0, 0);           // text on paper
+
+// The exit window: navy frames with a yellow link, and the check box that invites a visit.
+inline constexpr QColor kFrameNavy(0, 0, 128);
+inline constexpr QColor kLinkOnNavy(255, 255, 0);
+inline constexpr QColor kInvitationBlue(0, 0, 192);
+
+// The life chart is for reading: navy text on the palest blues, and a second, brighter navy for its lines,
+// rules and selection, which must stand out from the text.
+inline constexpr QColor kReadingInk(16, 32, 74);
+inline constexpr QColor kReadingBase(240, 245, 253);
+inline constexpr QColor kReadingAlternateBase(222, 232, 250);
+inline constexpr QColor kReadingHeader(196, 214, 245);
+inline constexpr QColor kPrintedStripe(236, 242, 252);  // every other row of the table on paper
+inline constexpr QColor kAccentNavy(23, 58, 115);
+// The chart's runs of one number, in turn, and its mark of the present year.
+inline constexpr QColor kBandShades[2] = {QColor(226, 235, 251), QColor(190, 210, 243)};
+inline constexpr QColor kPresentMark(214, 72, 20);
 
 // Form files hold whole points only; the windows' default font is 8.25 pt (11 pixels at 96 dpi). Set on the
 // given widget, the size reaches every child that names no size of its own.

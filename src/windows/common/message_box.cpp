@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "windows/common/captions.h"
+
 namespace qx {
 
 namespace {

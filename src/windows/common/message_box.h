@@ -5,14 +5,9 @@
 #include <QString>
 #include <functional>
 
-#include "build_config.h"
-
 class QWidget;
 
 namespace qx {
-
-inline const QString kAppTitle = QStringLiteral(QX_APP_TITLE);
-inline const QString kWindowCaption = QStringLiteral(QX_APP_TITLE " v" QX_VERSION_TEXT);
 
 struct MessageOptions {
     // Above every other window, even those that stay on top themselves; for a box that no window of

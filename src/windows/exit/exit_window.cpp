@@ -15,10 +15,6 @@
 namespace qx {
 
 namespace {
-const QColor kNavy(0, 0, 128);
-const QColor kCheckText(0, 0, 192);
-const QColor kYellow(255, 255, 0);
-
 const QString kSans = QStringLiteral("MS Sans Serif");
 const QString kVerdana = QStringLiteral("Verdana");
 
@@ -76,21 +72,21 @@ ExitWindow::ExitWindow(double draw, QWidget* parent)
 
     // Look: white window with two navy frames.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Window, kPaper);
+    palette.setColor(QPalette::WindowText, kDarkInk);
     setPalette(palette);
     setFont(LayoutFont(kSans, 8.25));
     m_ui->titleCaption->setFont(LayoutFont(kSans, 18));
     m_ui->appealText->setFont(LayoutFont(kVerdana, 9.75, true));
     m_ui->visitSiteCheck->setFont(LayoutFont(kVerdana, 14.25));
-    setColors(*m_ui->visitSiteCheck, kCheckText);
+    setColors(*m_ui->visitSiteCheck, kInvitationBlue);
     m_ui->visitSiteCheck->setCursor(Qt::PointingHandCursor);
     m_ui->visitSiteCheck->setText(
         QStringLiteral("Click Here To Visit %1 Now").arg(QString::fromUtf8(SiteHost())));
     for (QWidget* frame :
          {static_cast<QWidget*>(m_ui->referFrame), static_cast<QWidget*>(m_ui->downloadFrame)}) {
         frame->setFont(LayoutFont(kVerdana, 9.75, true));
-        setColors(*frame, Qt::white, kNavy);
+        setColors(*frame, kLightInk, kFrameNavy);
     }
     UseClassicFrames(this);
     // The frames' caption font is theirs alone; the boxes keep the window's font.
@@ -102,14 +98,14 @@ ExitWindow::ExitWindow(double draw, QWidget* parent)
     }
     m_ui->cmdSubmit->setFont(LayoutFont(kVerdana, 8.25, true));
     m_ui->otherProgramsText->setFont(LayoutFont(kVerdana, 9));
-    setColors(*m_ui->otherProgramsText, Qt::white);
+    setColors(*m_ui->otherProgramsText, kLightInk);
     m_ui->otherProgramsText->setText(QStringLiteral(
         "If you have enjoyed this software you will surely be interested in our other Lunavesk Softwares. "
         "We make a whole range of programs on astrology, psychic reading, tarot, numerology and the occult. "
         "They are simple to use, fun and informative. Try them for yourself, and tell your friends and "
         "family about them too!"));
     m_ui->lblGoToHome->setFont(LayoutFont(kVerdana, 9, true, true));
-    setColors(*m_ui->lblGoToHome, kYellow);
+    setColors(*m_ui->lblGoToHome, kLinkOnNavy);
 
     // Sized-to-text captions must stay whole, whatever the host name and the fonts at hand.
     FitLabelToText(*m_ui->titleCaption, m_ui->titleCaption->x(), m_ui->downloadFrame->x() - 4);
@@ -135,7 +131,7 @@ ExitWindow::ExitWindow(double draw, QWidget* parent)
         box->installEventFilter(this);
     }
 
-    connect(m_ui->cmdClose, &QPushButton::clicked, this, &ExitWindow::exitRequested);
+    connect(m_ui->cmdExit, &QPushButton::clicked, this, &ExitWindow::exitRequested);
     connect(m_ui->cmdSubmit, &QPushButton::clicked, this, [this] { submit(); });
     connect(m_ui->lblGoToHome, &LinkLabel::activated, this,
             [] { OpenSitePage(SitePage::LunaveskSoftwares); });
@@ -148,7 +144,7 @@ ExitWindow::ExitWindow(double draw, QWidget* parent)
         }
     });
 
-    m_ui->cmdClose->setFocus();
+    m_ui->cmdExit->setFocus();
     CenterOnScreen(this);
 }
 

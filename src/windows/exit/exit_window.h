@@ -1,7 +1,7 @@
 #pragma once
 // Names in the form that once had numbers: programPicture (picNagscreen2Icon), titleCaption
 // (lblNagScreen2Caption), appealText (Label2), visitSiteCheck (Check1), referFrame (Frame2), downloadFrame
-// (Frame6) with otherProgramsText (Label3).
+// (Frame6) with otherProgramsText (Label3). Renamed to say what it is: cmdExit (cmdClose).
 //
 // The exit window, shown when the working windows close. Appeals to visit the discussion board, carries the
 // Refer A Friend form, and its Exit ends the program.

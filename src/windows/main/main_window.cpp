@@ -8,6 +8,7 @@
 #include "essence/essence.h"
 #include "ui_main_window.h"
 #include "web/open/open_site_page.h"
+#include "windows/common/captions.h"
 #include "windows/common/look.h"
 #include "windows/common/message_box.h"
 #include "windows/common/promo_labels.h"
@@ -38,7 +39,7 @@ MainWindow::MainWindow(QSettings& settings, Clock clock, QWidget* parent)
 
     CheckUpdateReminder(settings, clock(), this);
     fillDateLists();
-    m_ui->cboDate->setCurrentIndex(0);
+    m_ui->cboDay->setCurrentIndex(0);
     m_ui->cboMonth->setCurrentIndex(0);
     m_ui->cboYear->setCurrentIndex(0);
 }
@@ -59,7 +60,7 @@ void MainWindow::setUpWindow() {
 
     m_ui->txtFirstName->setFocus();
 
-    SetUpPromoLabels(m_ui->forumBanner, m_ui->lblCobrand, m_ui->lblFullBrand);
+    SetUpPromoLabels(m_ui->forumBanner, m_ui->lblCoBrand, m_ui->lblFullBrand);
 
     const auto next = [this] {
         if (ValidateInput()) {
@@ -67,25 +68,26 @@ void MainWindow::setUpWindow() {
         }
     };
     connect(m_ui->cmdNext, &QPushButton::clicked, this, next);
-    connect(m_ui->mnuNext, &QAction::triggered, this, next);
-    connect(m_ui->mnuLifeChart, &QAction::triggered, this, [this] {
+    connect(m_ui->actionNext, &QAction::triggered, this, next);
+    connect(m_ui->actionLifeChart, &QAction::triggered, this, [this] {
         if (ValidateInput()) {
             emit lifeChartRequested();
         }
     });
+    connect(m_ui->actionRules, &QAction::triggered, this, &MainWindow::rulesRequested);
     connect(m_ui->cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(m_ui->mnuOnline, &QAction::triggered, this, [] { OpenSitePage(SitePage::HelpWebPage); });
-    connect(m_ui->mnuVisit, &QAction::triggered, this, [] { OpenSitePage(SitePage::HomePage); });
-    connect(m_ui->mnuUpdate, &QAction::triggered, this, [] { OpenSitePage(SitePage::DownloadWebPage); });
-    connect(m_ui->mnuDonate, &QAction::triggered, this, [] { OpenSitePage(SitePage::Donate); });
-    connect(m_ui->mnuMakeMoney, &QAction::triggered, this, [] { OpenSitePage(SitePage::FullyBranded); });
-    connect(m_ui->mnuAbout, &QAction::triggered, this, &MainWindow::aboutRequested);
+    connect(m_ui->actionExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->actionOnline, &QAction::triggered, this, [] { OpenSitePage(SitePage::HelpWebPage); });
+    connect(m_ui->actionVisit, &QAction::triggered, this, [] { OpenSitePage(SitePage::HomePage); });
+    connect(m_ui->actionUpdate, &QAction::triggered, this, [] { OpenSitePage(SitePage::DownloadWebPage); });
+    connect(m_ui->actionDonate, &QAction::triggered, this, [] { OpenSitePage(SitePage::Donate); });
+    connect(m_ui->actionMakeMoney, &QAction::triggered, this, [] { OpenSitePage(SitePage::FullyBranded); });
+    connect(m_ui->actionAbout, &QAction::triggered, this, &MainWindow::aboutRequested);
 }
 
 void MainWindow::fillDateLists() {
     for (int day = 1; day <= 31; ++day) {
-        m_ui->cboDate->addItem(QString::number(day));
+        m_ui->cboDay->addItem(QString::number(day));
     }
     m_ui->cboMonth->addItems({QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
                               QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"),
@@ -102,11 +104,11 @@ EssenceInput MainWindow::input() const {
     return {Utf16(m_ui->txtFirstName->text()), Utf16(m_ui->txtMiddleName->text()),
             Utf16(m_ui->txtLastName->text()),
             Date{m_ui->cboYear->currentText().toLongLong(), m_ui->cboMonth->currentIndex() + 1,
-                 m_ui->cboDate->currentIndex() + 1}};
+                 m_ui->cboDay->currentIndex() + 1}};
 }
 
 void MainWindow::bringPromoLabelToFront(PromoLabel label) {
-    (label == PromoLabel::CoBrand ? m_ui->lblCobrand : m_ui->lblFullBrand)->raise();
+    (label == PromoLabel::CoBrand ? m_ui->lblCoBrand : m_ui->lblFullBrand)->raise();
 }
 
 bool MainWindow::refuse(const QString& message, QWidget* focus) {
@@ -140,8 +142,8 @@ bool MainWindow::ValidateInput() {
         return refuse(QStringLiteral("Please Enter Your Last Name Using The Letters A To Z"),
                       m_ui->txtLastName);
     }
-    if (m_ui->cboDate->currentText().isEmpty()) {
-        return refuse(QStringLiteral("Please Specify Your Birth Date"), m_ui->cboDate);
+    if (m_ui->cboDay->currentText().isEmpty()) {
+        return refuse(QStringLiteral("Please Specify Your Birth Date"), m_ui->cboDay);
     }
     if (m_ui->cboMonth->currentText().isEmpty()) {
         return refuse(QStringLiteral("Please Specify Your Birth Month"), m_ui->cboMonth);
@@ -151,7 +153,7 @@ bool MainWindow::ValidateInput() {
     }
 
     // List positions: day - 1 and month - 1.
-    const int dayPosition = m_ui->cboDate->currentIndex();
+    const int dayPosition = m_ui->cboDay->currentIndex();
     const int monthPosition = m_ui->cboMonth->currentIndex();
     const int year = m_ui->cboYear->currentText().toInt();
     if (monthPosition == 1) {

@@ -17,7 +17,11 @@ namespace qx {
 
 // Names in the form that once had numbers: forumBanner (Label61) in bannerFrame (Frame2), the captions
 // firstNameCaption, middleNameCaption, lastNameCaption (Label1, Label4, Label5), offerFrame (Frame5) holding
-// the two overlapping offers lblCobrand and lblFullBrand; mnuFile (nuFile), mnuMakeMoney (mkmoney).
+// the two overlapping offers lblCoBrand and lblFullBrand; menuFile (nuFile), actionMakeMoney (mkmoney).
+// Renamed to say what they are: cboDay (cboDate), lblCoBrand (lblCobrand), menuFile and menuHelp (mnuFile,
+// mnuHelp), and the actions as actionNext, actionLifeChart, actionExit, actionOnline, actionVisit,
+// actionUpdate, actionAbout, actionDonate, actionMakeMoney (each once mnu...), actionHelpSeparator1 and
+// actionHelpSeparator2 (mnuFileSep1, mnuFileSep2).
 //
 // The form for the three names and the date of birth, with the File and Help menus. Its load steps (the
 // update reminder, the date lists) run when it is built; what follows a checked Next, a close or Help, About

@@ -5,8 +5,8 @@
 
 #include "essence/result_text.h"
 #include "ui_result_window.h"
+#include "windows/common/captions.h"
 #include "windows/common/look.h"
-#include "windows/common/message_box.h"
 #include "windows/common/promo_labels.h"
 #include "windows/result/result_box.h"
 
@@ -27,7 +27,7 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_ui(std::make_un
     setFixedSize(kClientSize);
     CenterOnScreen(this);
 
-    SetUpPromoLabels(m_ui->forumBanner, m_ui->lblCobrand, m_ui->lblFullBrand);
+    SetUpPromoLabels(m_ui->forumBanner, m_ui->lblCoBrand, m_ui->lblFullBrand);
 
     // Selectable and scrollable from the keyboard too, but never changed.
     ResultBox* box = m_ui->txtDisplay;
@@ -38,9 +38,9 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_ui(std::make_un
     box->viewport()->installEventFilter(this);
     connect(box, &QPlainTextEdit::textChanged, this, &ResultBox::withdrawCopies);
 
-    connect(m_ui->cmdback, &QPushButton::clicked, this, &ResultWindow::backRequested);
+    connect(m_ui->cmdBack, &QPushButton::clicked, this, &ResultWindow::backRequested);
     connect(m_ui->cmdLifeChart, &QPushButton::clicked, this, &ResultWindow::lifeChartRequested);
-    m_ui->cmdback->setFocus();
+    m_ui->cmdBack->setFocus();
 }
 
 ResultWindow::~ResultWindow() = default;

@@ -14,7 +14,7 @@ class QCloseEvent;
 namespace qx {
 
 // Names in the form that once had numbers: forumBanner (Label61) in bannerFrame (Frame2), offerFrame
-// (Frame5).
+// (Frame5). Renamed: cmdBack (cmdback), lblCoBrand (lblCobrand), spelled as in the other windows.
 //
 // Shows one result. Deletes itself when closed; Back and a close are the program's to act on.
 class ResultWindow : public QWidget {

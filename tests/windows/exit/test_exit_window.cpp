@@ -76,13 +76,13 @@ private slots:
                                                "interested in our other Lunavesk Softwares. ")));
         QCOMPARE(child<QLabel>(w, "lblGoToHome")->text(),
                  QStringLiteral("Click Here To Visit Lunavesk Softwares"));
-        QCOMPARE(child<QPushButton>(w, "cmdClose")->text(), QStringLiteral("E&xit"));
+        QCOMPARE(child<QPushButton>(w, "cmdExit")->text(), QStringLiteral("E&xit"));
         QCOMPARE(child<QPushButton>(w, "cmdSubmit")->text(), QStringLiteral("Refer A Friend &Now"));
         QCOMPARE(child<QGroupBox>(w, "referFrame")->title(), QStringLiteral("Refer A Friend"));
         QCOMPARE(child<QGroupBox>(w, "downloadFrame")->title(),
                  QStringLiteral("Download Lunavesk Softwares"));
         // Exit holds the focus when the window opens.
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "cmdClose"));
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "cmdExit"));
         // The program icon fills its picture: a light blue corner cell and the gold middle one (drawn with as
         // many pixels as the screen's scale gives it).
         const QImage icon = child<QLabel>(w, "programPicture")->pixmap().toImage();
@@ -147,7 +147,7 @@ private slots:
         ShownExitWindow shown;
         const QStringList expected{"visitSiteCheck", "txtName",        "cmdSubmit",
                                    "txtEmail",       "txtFriendEmail", "txtFriendName",
-                                   "txtMessage",     "lblGoToHome",    "cmdClose"};
+                                   "txtMessage",     "lblGoToHome",    "cmdExit"};
         QStringList order;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QString, placeholder);
         ShownExitWindow shown;
         auto* edit = shown.box(qPrintable(box));
-        QWidget* elsewhere = child<QWidget>(shown.window, "cmdClose");
+        QWidget* elsewhere = child<QWidget>(shown.window, "cmdExit");
 
         // Entering a box that shows its placeholder empties it; leaving it empty brings the placeholder back.
         edit->setFocus(Qt::TabFocusReason);
@@ -224,7 +224,7 @@ private slots:
         message->setFocus(Qt::TabFocusReason);
         QCOMPARE(message->toPlainText(), QStringLiteral("Your Message\n"));
         message->setPlainText(QStringLiteral("  "));
-        child<QWidget>(shown.window, "cmdClose")->setFocus(Qt::TabFocusReason);
+        child<QWidget>(shown.window, "cmdExit")->setFocus(Qt::TabFocusReason);
         QCOMPARE(message->toPlainText(), QStringLiteral("Your Message"));
         message->setFocus(Qt::TabFocusReason);
         QCOMPARE(message->toPlainText(), QString());
@@ -484,7 +484,7 @@ private slots:
         ShownExitWindow shown;
         QSignalSpy exit(&shown.window, &ExitWindow::exitRequested);
         if (exitButton) {
-            QTest::mouseClick(child<QPushButton>(shown.window, "cmdClose"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(shown.window, "cmdExit"), Qt::LeftButton);
         } else {
             shown.window.close();
         }

@@ -22,6 +22,7 @@
 #include "build_config.h"
 #include "essence/essence.h"
 #include "essence/result_text.h"
+#include "support/find_child.h"
 #include "windows/common/link_label.h"
 #include "windows/main/main_window.h"
 #include "windows/window_test_support.h"
@@ -52,20 +53,16 @@ private:
 
     template <typename T>
     T* child(const char* name) const {
-        T* found = m_window->findChild<T*>(QLatin1String(name));
-        if (!found) {
-            qWarning("no child %s", name);
-        }
-        return found;
+        return qx::test::child<T>(*m_window, name);
     }
     QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
     QComboBox* list(const char* name) const { return child<QComboBox>(name); }
     QAction* action(const char* name) const { return child<QAction>(name); }
 
     Inputs inputs() const {
-        return {box("txtFirstName")->text(),     box("txtMiddleName")->text(),
-                box("txtLastName")->text(),      list("cboMonth")->currentIndex(),
-                list("cboDate")->currentIndex(), list("cboYear")->currentIndex()};
+        return {box("txtFirstName")->text(),    box("txtMiddleName")->text(),
+                box("txtLastName")->text(),     list("cboMonth")->currentIndex(),
+                list("cboDay")->currentIndex(), list("cboYear")->currentIndex()};
     }
 
     void enter(const Inputs& in) {
@@ -73,7 +70,7 @@ private:
         box("txtMiddleName")->setText(in.middle);
         box("txtLastName")->setText(in.last);
         list("cboMonth")->setCurrentIndex(in.month);
-        list("cboDate")->setCurrentIndex(in.day);
+        list("cboDay")->setCurrentIndex(in.day);
         list("cboYear")->setCurrentIndex(in.year);
     }
 
@@ -107,7 +104,7 @@ private slots:
             QVERIFY(box(name)->text().isEmpty());
         }
         QCOMPARE(list("cboMonth")->currentText(), QStringLiteral("January"));
-        QCOMPARE(list("cboDate")->currentText(), QStringLiteral("1"));
+        QCOMPARE(list("cboDay")->currentText(), QStringLiteral("1"));
         QCOMPARE(list("cboYear")->currentText(), QStringLiteral("1900"));
         QCOMPARE(m_window->focusWidget(), box("txtFirstName"));
     }
@@ -129,10 +126,10 @@ private slots:
             }
             return all;
         };
-        QCOMPARE(entries(list("cboDate")), days);
+        QCOMPARE(entries(list("cboDay")), days);
         QCOMPARE(entries(list("cboMonth")), months);
         QCOMPARE(entries(list("cboYear")), years);
-        for (const char* name : {"cboDate", "cboMonth", "cboYear"}) {
+        for (const char* name : {"cboDay", "cboMonth", "cboYear"}) {
             QVERIFY2(!list(name)->isEditable(), name);  // pick only, never type
         }
     }
@@ -163,8 +160,8 @@ private slots:
                "Everything Lunavesk. Visit " +
                    QString::fromLatin1(ForumHost().data(), ForumHost().size()) + " Now";
         // Shown with one ampersand.
-        QTest::newRow("lblCobrand")
-            << "lblCobrand"
+        QTest::newRow("lblCoBrand")
+            << "lblCoBrand"
             << "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
                "site's "
                "name &  link here. See \"Help\" for details.Click Here for more info on co-branding.";
@@ -205,7 +202,7 @@ private slots:
 
     // Every caption must be readable in full within what its frame and the window leave visible.
     void noCaptionIsClipped() {
-        for (const char* front : {"lblCobrand", "lblFullBrand"}) {
+        for (const char* front : {"lblCoBrand", "lblFullBrand"}) {
             child<QWidget>(front)->raise();
             const QString clipped = ClippedCaption(m_window->centralWidget());
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
@@ -213,7 +210,7 @@ private slots:
     }
 
     void promoLabelsShareOneOpaqueRectangle() {
-        auto* coBrand = child<LinkLabel>("lblCobrand");
+        auto* coBrand = child<LinkLabel>("lblCoBrand");
         auto* fullBrand = child<LinkLabel>("lblFullBrand");
         QCOMPARE(coBrand->geometry(), fullBrand->geometry());
         QCOMPARE(coBrand->parentWidget(), fullBrand->parentWidget());
@@ -244,12 +241,12 @@ private slots:
             top << a->text();
         }
         QCOMPARE(top, (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
-        QCOMPARE(bar->actions().at(0)->menu(), child<QMenu>("mnuFile"));
-        QCOMPARE(bar->actions().at(1)->menu(), child<QMenu>("mnuHelp"));
-        QCOMPARE(bar->actions().at(2), action("mnuDonate"));
-        QVERIFY(!action("mnuDonate")->menu());
-        QCOMPARE(bar->actions().at(3), action("mnuMakeMoney"));
-        QVERIFY(!action("mnuMakeMoney")->isEnabled());
+        QCOMPARE(bar->actions().at(0)->menu(), child<QMenu>("menuFile"));
+        QCOMPARE(bar->actions().at(1)->menu(), child<QMenu>("menuHelp"));
+        QCOMPARE(bar->actions().at(2), action("actionDonate"));
+        QVERIFY(!action("actionDonate")->menu());
+        QCOMPARE(bar->actions().at(3), action("actionMakeMoney"));
+        QVERIFY(!action("actionMakeMoney")->isEnabled());
 
         const auto entries = [](QMenu* menu) {
             QStringList all;
@@ -258,13 +255,14 @@ private slots:
             }
             return all;
         };
-        QCOMPARE(entries(child<QMenu>("mnuFile")),
-                 (QStringList{"&Next=mnuNext", "Life &Chart=mnuLifeChart", "E&xit=mnuExit"}));
-        QCOMPARE(action("mnuLifeChart")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-        QCOMPARE(entries(child<QMenu>("mnuHelp")),
-                 (QStringList{"&Online Help=mnuOnline", "&Visit Us Online=mnuVisit", "-=mnuFileSep1",
-                              "&Check for Software Update=mnuUpdate", "-=mnuFileSep2",
-                              "&About Software=mnuAbout"}));
+        QCOMPARE(entries(child<QMenu>("menuFile")),
+                 (QStringList{"&Next=actionNext", "Life &Chart=actionLifeChart",
+                              "Reckoning &Rules...=actionRules", "E&xit=actionExit"}));
+        QCOMPARE(action("actionLifeChart")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        QCOMPARE(entries(child<QMenu>("menuHelp")),
+                 (QStringList{"&Online Help=actionOnline", "&Visit Us Online=actionVisit",
+                              "-=actionHelpSeparator1", "&Check for Software Update=actionUpdate",
+                              "-=actionHelpSeparator2", "&About Software=actionAbout"}));
     }
 
     void accessibleNames_data() {
@@ -278,7 +276,7 @@ private slots:
                               << "Last Name";
         QTest::newRow("month") << "cboMonth"
                                << "Month";
-        QTest::newRow("day") << "cboDate"
+        QTest::newRow("day") << "cboDay"
                              << "Day";
         QTest::newRow("year") << "cboYear"
                               << "Year";
@@ -303,7 +301,7 @@ private slots:
 
     void tabOrderFollowsTheForm() {
         // The label in front of the two promotional labels is the one the keyboard reaches.
-        for (const char* front : {"lblFullBrand", "lblCobrand"}) {
+        for (const char* front : {"lblFullBrand", "lblCoBrand"}) {
             child<QWidget>(front)->raise();
             box("txtFirstName")->setFocus();
             QStringList visited;
@@ -312,7 +310,7 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
             QCOMPARE(visited,
-                     (QStringList{"txtFirstName", "txtMiddleName", "txtLastName", "cboMonth", "cboDate",
+                     (QStringList{"txtFirstName", "txtMiddleName", "txtLastName", "cboMonth", "cboDay",
                                   "cboYear", "cmdNext", "forumBanner", front, "txtFirstName"}));
         }
     }
@@ -475,7 +473,7 @@ private slots:
         // Lists.
         QTest::newRow("no day") << "JOHN"
                                 << ""
-                                << "SMITH" << 1 << 0 << 1990 << dayMissing << "cboDate";
+                                << "SMITH" << 1 << 0 << 1990 << dayMissing << "cboDay";
         QTest::newRow("no month") << "JOHN"
                                   << ""
                                   << "SMITH" << 0 << 1 << 1990 << monthMissing << "cboMonth";
@@ -484,7 +482,7 @@ private slots:
                                  << "SMITH" << 1 << 1 << 0 << yearMissing << "cboYear";
         QTest::newRow("nothing picked") << "JOHN"
                                         << ""
-                                        << "SMITH" << 0 << 0 << 0 << dayMissing << "cboDate";
+                                        << "SMITH" << 0 << 0 << 0 << dayMissing << "cboDay";
         QTest::newRow("no month nor year") << "JOHN"
                                            << ""
                                            << "SMITH" << 0 << 1 << 0 << monthMissing << "cboMonth";
@@ -560,7 +558,7 @@ private slots:
         // The focus starts on a control that no refusal names, so that a move to the box concerned shows.
         child<QPushButton>("cmdNext")->setFocus();
         QSignalSpy next(m_window, &MainWindow::nextRequested);
-        action("mnuNext")->trigger();
+        action("actionNext")->trigger();
 
         if (message.isEmpty()) {
             QVERIFY(m_messages->requests.isEmpty());
@@ -597,7 +595,7 @@ private slots:
         const Inputs entered{"JOHN", "PAUL", "SMITH", 6, 20, yearPosition(1996)};
         enter(entered);
         QTest::mouseClick(child<QPushButton>("cmdNext"), Qt::LeftButton);
-        action("mnuNext")->trigger();
+        action("actionNext")->trigger();
         QCOMPARE(next.count(), 2);
         const EssenceInput input = m_window->input();
         QVERIFY(input.firstName == u"JOHN");
@@ -619,7 +617,7 @@ private slots:
         QCOMPARE(m_messages->texts(), QStringList{"Please Enter Your First Name"});
         QCOMPARE(m_window->focusWidget(), box("txtFirstName"));
         enter({"JOHN", "", "SMITH", 1, 29, 90});  // 30 February
-        action("mnuLifeChart")->trigger();
+        action("actionLifeChart")->trigger();
         QCOMPARE(m_messages->texts().last(), QStringLiteral("Please Enter Correct Date Or Month!"));
         QCOMPARE(chart.count(), 0);
         enter({"JOHN", "", "SMITH", 0, 0, 90});
@@ -628,6 +626,30 @@ private slots:
         QCOMPARE(next.count(), 0);
         QCOMPARE(m_messages->requests.size(), 2);
         QVERIFY(m_window->isVisible());  // the form stays as it was
+    }
+
+    // File, Reckoning Rules asks for the rules window whatever the form holds: no check, no message.
+    void reckoningRulesIsAskedForWithoutChecks() {
+        QSignalSpy rules(m_window, &MainWindow::rulesRequested);
+        action("actionRules")->trigger();
+        QCOMPARE(rules.count(), 1);
+        QVERIFY(m_messages->texts().isEmpty());
+    }
+
+    // Where letters with marks count, a name of such letters passes the check that it has a letter to count;
+    // a name of digits still does not.
+    void foldedLettersPassTheLetterCheck() {
+        QSignalSpy next(m_window, &MainWindow::nextRequested);
+        enter({QString::fromUtf8("ÉÈ"), QString::fromUtf8("ØÆ"), QString::fromUtf8("ŁÜ"), 0, 0, 90});
+        action("actionNext")->trigger();
+        QCOMPARE(m_messages->texts(), QStringList{"Please Enter Your First Name Using The Letters A To Z"});
+        m_window->setLetterRule(LetterRule::FoldMarks);
+        action("actionNext")->trigger();
+        QCOMPARE(next.count(), 1);
+        enter({QString::fromUtf8("ÉÈ"), QString(), QStringLiteral("42"), 0, 0, 90});
+        action("actionNext")->trigger();
+        QCOMPARE(m_messages->texts().last(), QStringLiteral("Please Enter Your Last Name Using The Letters A To Z"));
+        QCOMPARE(next.count(), 1);
     }
 
     void enterDoesNotPressNext() {
@@ -645,7 +667,7 @@ private slots:
     void promoLabelComesToTheFront_data() {
         QTest::addColumn<int>("label");
         QTest::addColumn<QString>("front");
-        QTest::newRow("co-brand") << int(MainWindow::PromoLabel::CoBrand) << "lblCobrand";
+        QTest::newRow("co-brand") << int(MainWindow::PromoLabel::CoBrand) << "lblCoBrand";
         QTest::newRow("full-brand") << int(MainWindow::PromoLabel::FullBrand) << "lblFullBrand";
     }
     void promoLabelComesToTheFront() {
@@ -653,12 +675,12 @@ private slots:
         QFETCH(QString, front);
         QList<QRect> before;
         QStringList texts;
-        for (const char* name : {"lblCobrand", "lblFullBrand"}) {
+        for (const char* name : {"lblCoBrand", "lblFullBrand"}) {
             before << child<QLabel>(name)->geometry();
             texts << child<QLabel>(name)->text();
         }
         for (int round = 0; round < 2; ++round) {  // from either stacking
-            child<QLabel>(round == 0 ? "lblCobrand" : "lblFullBrand")->raise();
+            child<QLabel>(round == 0 ? "lblCoBrand" : "lblFullBrand")->raise();
             m_window->bringPromoLabelToFront(MainWindow::PromoLabel(label));
             const QLabel* shown = child<QLabel>(qPrintable(front));
             const QWidget* at = shown->parentWidget()->childAt(shown->geometry().center());
@@ -667,7 +689,7 @@ private slots:
         // Only the stacking changes: place, size and text stay.
         QList<QRect> after;
         QStringList textsAfter;
-        for (const char* name : {"lblCobrand", "lblFullBrand"}) {
+        for (const char* name : {"lblCoBrand", "lblFullBrand"}) {
             after << child<QLabel>(name)->geometry();
             textsAfter << child<QLabel>(name)->text();
         }
@@ -686,7 +708,7 @@ private slots:
     }
 
     void coveredLabelLeavesTheKeyboardAlone() {
-        auto* coBrand = child<LinkLabel>("lblCobrand");
+        auto* coBrand = child<LinkLabel>("lblCoBrand");
         auto* fullBrand = child<LinkLabel>("lblFullBrand");
         coBrand->raise();
         QVERIFY(fullBrand->isCovered());
@@ -702,10 +724,10 @@ private slots:
     void menuEntriesOpenTheirPages_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("page");
-        QTest::newRow("mnuOnline") << "mnuOnline" << int(SitePage::HelpWebPage);
-        QTest::newRow("mnuVisit") << "mnuVisit" << int(SitePage::HomePage);
-        QTest::newRow("mnuUpdate") << "mnuUpdate" << int(SitePage::DownloadWebPage);
-        QTest::newRow("mnuDonate") << "mnuDonate" << int(SitePage::Donate);
+        QTest::newRow("actionOnline") << "actionOnline" << int(SitePage::HelpWebPage);
+        QTest::newRow("actionVisit") << "actionVisit" << int(SitePage::HomePage);
+        QTest::newRow("actionUpdate") << "actionUpdate" << int(SitePage::DownloadWebPage);
+        QTest::newRow("actionDonate") << "actionDonate" << int(SitePage::Donate);
     }
 
     void menuEntriesOpenTheirPages() {
@@ -724,7 +746,7 @@ private slots:
 
     void makeMoneyCannotBeChosen() {
         UrlCatcher urls;
-        QAction* entry = action("mnuMakeMoney");
+        QAction* entry = action("actionMakeMoney");
         QVERIFY(!entry->isEnabled());
         entry->trigger();
         QTest::keyClick(m_window, Qt::Key_O, Qt::AltModifier);
@@ -749,7 +771,7 @@ private slots:
         if (way == "close box") {
             QVERIFY(m_window->close());
         } else if (way == "File, Exit") {
-            action("mnuExit")->trigger();
+            action("actionExit")->trigger();
         } else {
             child<QPushButton>("cmdExit")->click();
         }
@@ -771,7 +793,7 @@ private slots:
         int daysListed = -1;
         bool windowShown = true;
         m_messages->onRequest = [&](const MessageRequest& request) {
-            QComboBox* days = request.parent ? request.parent->findChild<QComboBox*>("cboDate") : nullptr;
+            QComboBox* days = request.parent ? request.parent->findChild<QComboBox*>("cboDay") : nullptr;
             daysListed = days ? days->count() : -1;
             windowShown = request.parent && request.parent->isVisible();
         };
@@ -780,7 +802,7 @@ private slots:
         QCOMPARE(m_messages->requests.size(), 1);
         QCOMPARE(daysListed, 0);
         QVERIFY(!windowShown);
-        QCOMPARE(list("cboDate")->count(), 31);
+        QCOMPARE(list("cboDay")->count(), 31);
         QCOMPARE(m_settings->value(QStringLiteral("Settings/Duration")).toString(),
                  QStringLiteral("2026-06-01"));
     }

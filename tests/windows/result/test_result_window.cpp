@@ -95,8 +95,8 @@ private slots:
         auto* print = m_window->findChild<QPushButton*>("cmdprint");
         QCOMPARE(print->text(), QStringLiteral("&Print"));
         QVERIFY(!print->isVisible());
-        QCOMPARE(m_window->findChild<QPushButton*>("cmdback")->text(), QStringLiteral("&Back"));
-        QCOMPARE(m_window->findChild<QPushButton*>("cmdback")->geometry(), QRect(350, 252, 73, 25));
+        QCOMPARE(m_window->findChild<QPushButton*>("cmdBack")->text(), QStringLiteral("&Back"));
+        QCOMPARE(m_window->findChild<QPushButton*>("cmdBack")->geometry(), QRect(350, 252, 73, 25));
         // The life chart's button stands left of Back, in the row of buttons.
         auto* chart = m_window->findChild<QPushButton*>("cmdLifeChart");
         QCOMPARE(chart->text(), QStringLiteral("&Life Chart"));
@@ -108,7 +108,7 @@ private slots:
             QStringLiteral("The Most Popular Online Lunavesk Discussion Board. Best Resource For Everything "
                            "Lunavesk. Visit ") +
                 QString::fromLatin1(ForumHost().data(), ForumHost().size()) + QStringLiteral(" Now"));
-        QCOMPARE(m_window->findChild<QLabel*>("lblCobrand")->text(),
+        QCOMPARE(m_window->findChild<QLabel*>("lblCoBrand")->text(),
                  QStringLiteral(
                      "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
                      "Put your site's name &  link here. See \"Help\" for details.Click Here for more "
@@ -126,7 +126,7 @@ private slots:
     }
 
     void noCaptionIsClipped() {
-        for (const char* front : {"lblCobrand", "lblFullBrand"}) {
+        for (const char* front : {"lblCoBrand", "lblFullBrand"}) {
             m_window->findChild<QWidget*>(front)->raise();
             const QString clipped = ClippedCaption(m_window);
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
@@ -134,15 +134,15 @@ private slots:
     }
 
     void focusStartsOnBackAndTabsThroughTheWindow() {
-        QCOMPARE(QApplication::focusWidget(), m_window->findChild<QWidget*>("cmdback"));
+        QCOMPARE(QApplication::focusWidget(), m_window->findChild<QWidget*>("cmdBack"));
         QStringList visited;
         for (int i = 0; i < 6; ++i) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         // The life chart's button comes after the window's own controls.
-        QCOMPARE(visited, (QStringList{"cmdback", "forumBanner", "txtDisplay", "lblFullBrand", "cmdLifeChart",
-                                       "cmdback"}));
+        QCOMPARE(visited, (QStringList{"cmdBack", "forumBanner", "txtDisplay", "lblFullBrand", "cmdLifeChart",
+                                       "cmdBack"}));
     }
 
     // --- the text ---
@@ -277,7 +277,7 @@ private slots:
         QSignalSpy back(m_window, &ResultWindow::backRequested);
         QSignalSpy closed(m_window, &ResultWindow::closed);
         QTest::keyClick(m_window, Qt::Key_B, Qt::AltModifier);
-        QTest::mouseClick(m_window->findChild<QPushButton*>("cmdback"), Qt::LeftButton);
+        QTest::mouseClick(m_window->findChild<QPushButton*>("cmdBack"), Qt::LeftButton);
         QTRY_COMPARE(back.count(), 2);  // the accelerator clicks after a short press
         QCOMPARE(closed.count(), 0);
         QVERIFY(m_window->isVisible());
