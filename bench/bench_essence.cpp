@@ -86,8 +86,8 @@ void ComputeLifeChart_MillionCharacters(benchmark::State& state) {
     const std::u16string last(kLength, u'Q');
     const auto firstAge = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            qx::ReckonYears({first, middle, last}, qx::Date{1950}, qx::kProgramRules, firstAge, firstAge + 99));
+        benchmark::DoNotOptimize(qx::ReckonYears({first, middle, last}, qx::Date{1950}, qx::kProgramRules,
+                                                 firstAge, firstAge + 99));
     }
     state.SetItemsProcessed(state.iterations());
 }

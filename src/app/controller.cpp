@@ -11,8 +11,8 @@
 #include "windows/about/about_window.h"
 #include "windows/chart/life_chart_window.h"
 #include "windows/common/message_box.h"
-#include "windows/common/rules_settings.h"
 #include "windows/common/qt_text.h"
+#include "windows/common/rules_settings.h"
 #include "windows/exit/exit_window.h"
 #include "windows/main/main_window.h"
 #include "windows/result/result_window.h"
@@ -62,7 +62,8 @@ bool Controller::start() {
     m_main->setLetterRule(m_rules.letters);
     connect(m_main, &MainWindow::nextRequested, this, &Controller::showResult);
     connect(m_main, &MainWindow::aboutRequested, this, &Controller::showAbout);
-    connect(m_main, &MainWindow::lifeChartRequested, this, [this] { showLifeChart(m_main->input(), m_main); });
+    connect(m_main, &MainWindow::lifeChartRequested, this,
+            [this] { showLifeChart(m_main->input(), m_main); });
     connect(m_main, &MainWindow::rulesRequested, this, [this] { showRules(m_main); });
     connect(m_main, &MainWindow::closed, this, &Controller::showExitWindow);
     m_main->show();
@@ -211,10 +212,11 @@ void Controller::showRules(QWidget* over) {
 
 void Controller::setRules(const Rules& rules) {
     if (!SaveRules(m_settings, rules)) {
-        MessageBox::show(m_main, QMessageBox::Warning,
-                         QStringLiteral("The reckoning rules could not be kept in \"%1\". They hold until the "
-                                        "program ends.")
-                             .arg(QDir::toNativeSeparators(m_settings.fileName())));
+        MessageBox::show(
+            m_main, QMessageBox::Warning,
+            QStringLiteral("The reckoning rules could not be kept in \"%1\". They hold until the "
+                           "program ends.")
+                .arg(QDir::toNativeSeparators(m_settings.fileName())));
     }
     if (rules == m_rules) {
         return;

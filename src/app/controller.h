@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "app/single_instance.h"
-#include "windows/common/clock.h"
 #include "essence/reckoning.h"
+#include "windows/common/clock.h"
 
 class QWidget;
 

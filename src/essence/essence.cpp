@@ -44,7 +44,8 @@ EssenceNumber ComputeEssenceCycleNumber(std::u16string_view firstName, std::u16s
     if (!year) {
         return 0;
     }
-    const Date todayDate{static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
+    const Date todayDate{static_cast<int>(today.year()),
+                         static_cast<int>(static_cast<unsigned>(today.month())),
                          static_cast<int>(static_cast<unsigned>(today.day()))};
     return ReckonNumber({firstName, middleName, lastName}, Date{*year}, kProgramRules, todayDate);
 }

@@ -10,6 +10,7 @@ namespace {
 constexpr char16_t kFirstFolded = 0x00C0;
 // Canonical decomposition (NFD) of each character, marks dropped; the characters without one (Æ Ð Ø Þ ß, the
 // letters with a stroke, Ŀ, the ligatures, ı, ŉ, ſ) by their usual base letters.
+// clang-format off
 constexpr std::array<std::string_view, 0x0180 - kFirstFolded> kBaseLetters = {
     // U+00C0
     "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
@@ -36,6 +37,7 @@ constexpr std::array<std::string_view, 0x0180 - kFirstFolded> kBaseLetters = {
     // U+0170
     "U", "u", "U", "u", "W", "w", "Y", "y", "Y", "Z", "z", "Z", "z", "Z", "z", "s",
 };
+// clang-format on
 
 }  // namespace
 
@@ -74,7 +76,8 @@ UncountedCharacters FindUncountedCharacters(std::u16string_view name, LetterRule
             ++i;
         }
         if (c == u' ' || (!pair && CountsAsLetter(c, rule)) ||
-            std::find(found.characters.begin(), found.characters.end(), character) != found.characters.end()) {
+            std::find(found.characters.begin(), found.characters.end(), character) !=
+                found.characters.end()) {
             continue;
         }
         if (found.characters.size() == most) {

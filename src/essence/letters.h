@@ -24,7 +24,8 @@ std::u16string_view TrimBlanks(std::u16string_view text) noexcept;
 
 // The base letters of a Latin letter with marks in Latin-1 Supplement and Latin Extended-A (U+00C0 to
 // U+017F): "E" for É, "e" for é, "O" for Ø, "SS" for ß, "AE" for Æ; empty for the other characters of those
-// blocks (× ÷ ĸ Ŋ ŋ) and for every character outside them. Lower-case bases count no more than a typed a to z.
+// blocks (× ÷ ĸ Ŋ ŋ) and for every character outside them. Lower-case bases count no more than a typed a to
+// z.
 std::string_view BaseLetters(char16_t c) noexcept;
 
 // One counted letter of a name: a capital A to Z, or under FoldMarks one of the letters a character with
@@ -54,7 +55,8 @@ void ForEachCountedLetter(std::u16string_view name, LetterRule rule, Visit&& vis
         const std::string_view bases = BaseLetters(c);
         for (std::size_t part = 0; part < bases.size(); ++part) {
             const std::int16_t value = LetterValue(static_cast<char16_t>(bases[part]));
-            if (value != 0 && !visit(CountedLetter{i, c, bases[part], static_cast<std::uint8_t>(part), value})) {
+            if (value != 0 &&
+                !visit(CountedLetter{i, c, bases[part], static_cast<std::uint8_t>(part), value})) {
                 return;
             }
         }

@@ -10,8 +10,9 @@ namespace qx {
 namespace {
 
 constexpr std::string_view kNameCaptions[3] = {"First name", "Middle name", "Last name"};
-constexpr std::string_view kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                              "July",    "August",   "September", "October", "November", "December"};
+constexpr std::string_view kMonthNames[12] = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
 // How many characters that count for nothing the explanation names for one name.
 constexpr std::size_t kUncountedShown = 12;
 
@@ -41,8 +42,9 @@ std::string DaysText(const LifeChart& chart, std::int64_t firstAge, std::int64_t
 
 // "from age 38 to 41, 2024 to 2027"; an open end reads "on".
 std::string AgesAndDays(const LifeChart& chart, std::int64_t firstAge, std::int64_t lastAge) {
-    const std::string ages = lastAge >= kLastReckonedAge ? "from age " + Number(firstAge) + " on"
-                                                         : "from age " + Number(firstAge) + " to " + Number(lastAge);
+    const std::string ages = lastAge >= kLastReckonedAge
+                                 ? "from age " + Number(firstAge) + " on"
+                                 : "from age " + Number(firstAge) + " to " + Number(lastAge);
     return ages + ", " + DaysText(chart, firstAge, lastAge);
 }
 
@@ -61,7 +63,8 @@ std::string CharacterText(const TransitLetter& letter) {
     return letter.hasLetter() ? Utf8FromUtf16(std::u16string_view(&letter.character, 1)) : std::string();
 }
 
-// "N", or for a letter with marks what it counts as: "É (counted as E)", "ß (counted as S, the second of SS)".
+// "N", or for a letter with marks what it counts as: "É (counted as E)", "ß (counted as S, the second of
+// SS)".
 std::string LetterDescription(const TransitLetter& letter) {
     std::string out = CharacterText(letter);
     if (letter.character == static_cast<char16_t>(letter.counted)) {
@@ -94,8 +97,8 @@ std::string StepText(const ReductionStep& step) {
         case ReductionStep::Kind::DigitSum:
             return "Digit sum: " + DigitsAdded(from) + " = " + Number(step.to) + "\n";
         case ReductionStep::Kind::FirstAndLastDigit:
-            return "First and last digit: " + std::string(1, from.front()) + " + " + std::string(1, from.back()) +
-                   " = " + Number(step.to) + "\n";
+            return "First and last digit: " + std::string(1, from.front()) + " + " +
+                   std::string(1, from.back()) + " = " + Number(step.to) + "\n";
         case ReductionStep::Kind::MasterNumberKept:
             return "Master number: " + from + " is kept\n";
     }
@@ -141,7 +144,8 @@ std::string TransitLetterText(const TransitLetter& letter) {
 }
 
 std::string LongDateText(const Date& date) {
-    return Number(date.day) + " " + std::string(kMonthNames[(date.month + 11) % 12]) + " " + Number(date.year);
+    return Number(date.day) + " " + std::string(kMonthNames[(date.month + 11) % 12]) + " " +
+           Number(date.year);
 }
 
 std::string IsoDateText(const Date& date) {
@@ -149,17 +153,25 @@ std::string IsoDateText(const Date& date) {
 }
 
 std::array<std::string_view, kLifeChartColumnCount> LifeChartColumns(const Rules& rules) {
-    return {rules.age == AgeRule::Birthday ? "Days" : "Year", "Age", "First", "Middle", "Last", "Total", "Number"};
+    return {rules.age == AgeRule::Birthday ? "Days" : "Year",
+            "Age",
+            "First",
+            "Middle",
+            "Last",
+            "Total",
+            "Number"};
 }
 
-std::array<std::string, kLifeChartColumnCount> LifeChartCells(const LifeChart& chart, const YearReckoning& row) {
-    return {ByBirthday(chart) ? IsoDateText(row.days.from) + " to " + IsoDateText(row.days.to) : Number(row.year),
-            Number(row.age),
-            TransitLetterText(row.letters[0]),
-            TransitLetterText(row.letters[1]),
-            TransitLetterText(row.letters[2]),
-            Number(row.total),
-            Number(row.number)};
+std::array<std::string, kLifeChartColumnCount> LifeChartCells(const LifeChart& chart,
+                                                              const YearReckoning& row) {
+    return {
+        ByBirthday(chart) ? IsoDateText(row.days.from) + " to " + IsoDateText(row.days.to) : Number(row.year),
+        Number(row.age),
+        TransitLetterText(row.letters[0]),
+        TransitLetterText(row.letters[1]),
+        TransitLetterText(row.letters[2]),
+        Number(row.total),
+        Number(row.number)};
 }
 
 std::string LifeChartCsv(const LifeChart& chart) {

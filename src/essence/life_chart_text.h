@@ -29,7 +29,8 @@ std::string IsoDateText(const Date& date);
 // birthday the first column holds the days of the year of life, "2026-07-03 to 2027-07-02".
 inline constexpr std::size_t kLifeChartColumnCount = 7;
 std::array<std::string_view, kLifeChartColumnCount> LifeChartColumns(const Rules& rules);
-std::array<std::string, kLifeChartColumnCount> LifeChartCells(const LifeChart& chart, const YearReckoning& row);
+std::array<std::string, kLifeChartColumnCount> LifeChartCells(const LifeChart& chart,
+                                                              const YearReckoning& row);
 
 // The chart as a CSV file: a header row, then one row per year, every line ending in CR LF. Each row carries
 // the three names, so that a row read on its own still says whose chart it is; where the age turns over on

@@ -93,12 +93,11 @@ public:
             return;
         }
         // A stretch that never ends: where a cycle's last letter is also the next cycle's first. Under
-        // LastLetterHolds later cycles begin at r = 1, which skips a first letter of value 1, so a lone letter
-        // or the second of two behind such a first rules every year from its first on; under
+        // LastLetterHolds later cycles begin at r = 1, which skips a first letter of value 1, so a lone
+        // letter or the second of two behind such a first rules every year from its first on; under
         // FirstLetterReturns only a lone letter does.
-        m_endlessLast = m_totalKnown &&
-                        (m_letterCount == 1 ||
-                         (m_cycleEnd == CycleEnd::LastLetterHolds && m_letterCount == 2 && m_firstValue == 1));
+        m_endlessLast = m_totalKnown && (m_letterCount == 1 || (m_cycleEnd == CycleEnd::LastLetterHolds &&
+                                                                m_letterCount == 2 && m_firstValue == 1));
     }
 
     // The letter ruling at `age` (0..lastAge), with the stretch of ages this occurrence of it rules.

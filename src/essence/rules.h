@@ -56,7 +56,7 @@ inline constexpr Rules kBookRules{CycleEnd::FirstLetterReturns, AgeRule::Birthda
 enum class Rule : std::uint8_t { CycleEnd, Age, MasterNumbers, NoMiddleName, Letters };
 inline constexpr std::size_t kRuleCount = 5;
 inline constexpr std::array<Rule, kRuleCount> kAllRules = {Rule::CycleEnd, Rule::Age, Rule::MasterNumbers,
-                                                          Rule::NoMiddleName, Rule::Letters};
+                                                           Rule::NoMiddleName, Rule::Letters};
 
 int RuleValue(const Rules& rules, Rule rule) noexcept;
 void SetRuleValue(Rules& rules, Rule rule, int value) noexcept;

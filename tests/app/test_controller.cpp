@@ -630,8 +630,8 @@ private slots:
         Controller controller(options(m_dir.filePath("rules.lock")));
         QVERIFY(controller.start());
         MainWindow* main = controller.mainWindow();
-        // JOHN SMITH, born 1996, is 28 in 2024: H of JOHN and M of SMITH rule, 8 + 0 + 4 = 12, number 3 by the
-        // program's own rules; with the last name counted twice, 8 + 4 + 4 = 16, number 7.
+        // JOHN SMITH, born 1996, is 28 in 2024: H of JOHN and M of SMITH rule, 8 + 0 + 4 = 12, number 3 by
+        // the program's own rules; with the last name counted twice, 8 + 4 + 4 = 16, number 7.
         enterNames(main, QStringLiteral("JOHN"), QStringLiteral("SMITH"), QStringLiteral("1996"));
         ResultWindow* result = clickNext(controller);
         auto* text = child<QPlainTextEdit>(result, "txtDisplay");
@@ -644,17 +644,20 @@ private slots:
         Rules twice;
         twice.noMiddleName = NoMiddleName::LastNameTwice;
         controller.setRules(twice);
-        QCOMPARE(text->toPlainText(),
-                 QString::fromStdString(ResultText(7, twice)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        QVERIFY(text->toPlainText().contains(QStringLiteral("Reckoned by these rules: the last name counts twice")));
+        QCOMPARE(text->toPlainText(), QString::fromStdString(ResultText(7, twice))
+                                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QVERIFY(text->toPlainText().contains(
+            QStringLiteral("Reckoned by these rules: the last name counts twice")));
         QCOMPARE(table->item(table->currentRow(), 3)->text(), QStringLiteral("M 4"));
         QCOMPARE(table->item(table->currentRow(), 6)->text(), QStringLiteral("7"));
         QCOMPARE(child<QLabel>(chart, "lblRules")->text(),
                  QStringLiteral("Rules: the last name counts twice without a middle name"));
         // Kept in the settings for the next start.
         QSettings settings;
-        QCOMPARE(settings.value(QStringLiteral("Rules/NoMiddleName")).toString(), QStringLiteral("LastNameTwice"));
-        QCOMPARE(settings.value(QStringLiteral("Rules/CycleEnd")).toString(), QStringLiteral("LastLetterHolds"));
+        QCOMPARE(settings.value(QStringLiteral("Rules/NoMiddleName")).toString(),
+                 QStringLiteral("LastNameTwice"));
+        QCOMPARE(settings.value(QStringLiteral("Rules/CycleEnd")).toString(),
+                 QStringLiteral("LastLetterHolds"));
         controller.setRules(kProgramRules);
         QCOMPARE(text->toPlainText(), ShownResultText(3));
     }

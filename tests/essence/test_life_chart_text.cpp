@@ -400,7 +400,8 @@ private slots:
         QCOMPARE(chart.rows.front().total, 8);
         const QString text = ExplanationOf(chart, 30);
         QVERIFY2(text.contains("Sum: 8 + 0 + 0 = 8\n"), qPrintable(text));
-        QVERIFY2(text.contains("Middle name \"\": blank, and the last name has no letter to count again, value 0\n"),
+        QVERIFY2(text.contains(
+                     "Middle name \"\": blank, and the last name has no letter to count again, value 0\n"),
                  qPrintable(text));
         QVERIFY2(!text.contains("character 0"), qPrintable(text));
         QVERIFY2(!text.contains("letter ,"), qPrintable(text));

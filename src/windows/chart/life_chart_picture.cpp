@@ -33,8 +33,8 @@ int LevelNumber(int level) {
     return level == 10 ? 11 : level == 11 ? 22 : level;
 }
 int HighestLevel(const std::vector<YearReckoning>& rows) {
-    const bool master =
-        std::any_of(rows.begin(), rows.end(), [](const YearReckoning& r) { return r.number == 11 || r.number == 22; });
+    const bool master = std::any_of(rows.begin(), rows.end(),
+                                    [](const YearReckoning& r) { return r.number == 11 || r.number == 22; });
     return master ? Level(22) : 9;
 }
 
@@ -181,7 +181,8 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
     if (layout.highestLevel % numberStep != 0) {  // 22, the top of a picture with master numbers
         painter.drawText(QRectF(area.left(), layout.y(layout.highestLevel) - layout.lineHeight / 2,
                                 layout.plot.left() - area.left() - pad, layout.lineHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(LevelNumber(layout.highestLevel)));
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(LevelNumber(layout.highestLevel)));
     }
     const qreal ageRow = layout.plot.bottom() + pad / 2;
     painter.drawText(QRectF(area.left(), ageRow, layout.plot.left() - area.left(), layout.lineHeight),

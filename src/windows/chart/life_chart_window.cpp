@@ -132,7 +132,8 @@ void LifeChartWindow::setRules(const Rules& rules) {
 void LifeChartWindow::showChart() {
     const bool byBirthday = m_chart.rules.age == AgeRule::Birthday;
     const Date& born = m_chart.input.born;
-    m_ui->lblBirthYearCaption->setText(byBirthday ? QStringLiteral("Date of birth") : QStringLiteral("Year of birth"));
+    m_ui->lblBirthYearCaption->setText(byBirthday ? QStringLiteral("Date of birth")
+                                                  : QStringLiteral("Year of birth"));
     ShowName(m_ui->lblBirthYear, byBirthday ? FromUtf8(LongDateText(born)) : QString::number(born.year));
     m_ui->lblRules->setText(QStringLiteral("Rules: ") + FromUtf8(RulesSummary(m_chart.rules)));
 
@@ -329,8 +330,10 @@ void LifeChartWindow::placeOver(const QWidget* opener) {
     QRect placed(QPoint(0, 0), size().grownBy(frame));
     placed.moveCenter(centre);
     // Wholly on the screen's free area, the title bar first.
-    placed.moveLeft(std::clamp(placed.left(), free.left(), std::max(free.left(), free.right() - placed.width() + 1)));
-    placed.moveTop(std::clamp(placed.top(), free.top(), std::max(free.top(), free.bottom() - placed.height() + 1)));
+    placed.moveLeft(
+        std::clamp(placed.left(), free.left(), std::max(free.left(), free.right() - placed.width() + 1)));
+    placed.moveTop(
+        std::clamp(placed.top(), free.top(), std::max(free.top(), free.bottom() - placed.height() + 1)));
     move(placed.topLeft());
 }
 

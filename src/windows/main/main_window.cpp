@@ -22,7 +22,8 @@ namespace {
 constexpr QSize kClientSize(427, 227);
 
 bool HasCountedLetter(const QString& text, LetterRule rule) {
-    return std::any_of(text.cbegin(), text.cend(), [rule](QChar c) { return CountsAsLetter(c.unicode(), rule); });
+    return std::any_of(text.cbegin(), text.cend(),
+                       [rule](QChar c) { return CountsAsLetter(c.unicode(), rule); });
 }
 
 bool IsBlank(const QString& text) {

@@ -3,8 +3,8 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "windows/common/clock.h"
 #include "essence/reckoning.h"
+#include "windows/common/clock.h"
 
 namespace Ui {
 class MainWindow;

@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
         return QMessageBox::Ok;
     });
 
-    auto* window = new qx::LifeChartWindow({u"JOHN", u"QUINCY", u"PUBLIC", qx::Date{1986, 3, 14}}, qx::kProgramRules,
-                                           [] { return QDate(2026, 6, 1); });
+    auto* window = new qx::LifeChartWindow({u"JOHN", u"QUINCY", u"PUBLIC", qx::Date{1986, 3, 14}},
+                                           qx::kProgramRules, [] { return QDate(2026, 6, 1); });
     window->show();
     if (smallest) {
         window->resize(window->minimumSizeHint());

@@ -13,11 +13,11 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QScreen>
 #include <QTimer>
 #include <csignal>
 #include <optional>
@@ -134,8 +134,8 @@ private:
                           const Rules& rules = kProgramRules) {
         delete m_window;
         m_window = new LifeChartWindow(
-            EssenceInput{Utf16(input.first), Utf16(input.middle), Utf16(input.last), Date{input.birthYear}}, rules,
-            [today] { return today; });
+            EssenceInput{Utf16(input.first), Utf16(input.middle), Utf16(input.last), Date{input.birthYear}},
+            rules, [today] { return today; });
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window)) {
             qFatal("the life chart window was not shown");
@@ -327,7 +327,8 @@ private slots:
         QCOMPARE(cell(20, 2), QStringLiteral("N 5"));
         QCOMPARE(child<QLabel>(*m_window, "lblRules")->text(), QStringLiteral("Rules: this program's rules"));
         const QString before = details()->toPlainText();
-        QVERIFY(before.contains(QStringLiteral("letter N, character 4 of the name, value 5, rules from age 15 to 20")));
+        QVERIFY(before.contains(
+            QStringLiteral("letter N, character 4 of the name, value 5, rules from age 15 to 20")));
 
         Rules firstReturns;
         firstReturns.cycleEnd = CycleEnd::FirstLetterReturns;
@@ -341,8 +342,8 @@ private slots:
         QCOMPARE(child<QLabel>(*m_window, "lblRules")->text(),
                  QStringLiteral("Rules: first letter returns at a cycle's end"));
         // The picture draws the same rows as the table.
-        QVERIFY(picture()->accessibleDescription().contains(QStringLiteral("Selected: age 20 in 2026, number ") +
-                                                            cell(20, 6)));
+        QVERIFY(picture()->accessibleDescription().contains(
+            QStringLiteral("Selected: age 20 in 2026, number ") + cell(20, 6)));
         m_window->setRules(kProgramRules);
         QCOMPARE(details()->toPlainText(), before);
     }
@@ -361,8 +362,8 @@ private slots:
         Rules byBirthday;
         byBirthday.age = AgeRule::Birthday;
         delete m_window;
-        m_window = new LifeChartWindow(EssenceInput{u"THOMAS", u"CRUISE", u"MAPOTHER", Date{1962, 7, 3}}, byBirthday,
-                                       [today] { return today; });
+        m_window = new LifeChartWindow(EssenceInput{u"THOMAS", u"CRUISE", u"MAPOTHER", Date{1962, 7, 3}},
+                                       byBirthday, [today] { return today; });
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         QCOMPARE(m_window->selectedAge(), present);
@@ -387,10 +388,12 @@ private slots:
         const QSize room = QSize(640, 450).shrunkBy(QMargins(8, 32, 8, 8));
         QVERIFY2(m_window->minimumSizeHint().width() <= room.width() &&
                      m_window->minimumSizeHint().height() <= room.height(),
-                 qPrintable(QStringLiteral("%1x%2").arg(m_window->minimumSizeHint().width()).arg(
-                     m_window->minimumSizeHint().height())));
+                 qPrintable(QStringLiteral("%1x%2")
+                                .arg(m_window->minimumSizeHint().width())
+                                .arg(m_window->minimumSizeHint().height())));
         QWidget opener;
-        opener.setGeometry(QRect(m_window->screen()->availableGeometry().center() - QPoint(100, 60), QSize(200, 120)));
+        opener.setGeometry(
+            QRect(m_window->screen()->availableGeometry().center() - QPoint(100, 60), QSize(200, 120)));
         opener.show();
         QVERIFY(QTest::qWaitForWindowExposed(&opener));
         m_window->placeOver(&opener);

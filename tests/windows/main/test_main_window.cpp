@@ -648,7 +648,8 @@ private slots:
         QCOMPARE(next.count(), 1);
         enter({QString::fromUtf8("ÉÈ"), QString(), QStringLiteral("42"), 0, 0, 90});
         action("actionNext")->trigger();
-        QCOMPARE(m_messages->texts().last(), QStringLiteral("Please Enter Your Last Name Using The Letters A To Z"));
+        QCOMPARE(m_messages->texts().last(),
+                 QStringLiteral("Please Enter Your Last Name Using The Letters A To Z"));
         QCOMPARE(next.count(), 1);
     }
 
