@@ -122,8 +122,8 @@ RulesWindow::RulesWindow(const Rules& current, QWidget* parent)
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_ui->programRulesButton, &QPushButton::clicked, this, [this] { showRules(kProgramRules); });
     connect(m_ui->bookRulesButton, &QPushButton::clicked, this, [this] { showRules(kBookRules); });
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { keepFocusedRuleInView(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { keepFocusedRuleInView(now); });
 
     showRules(current);
     m_choices.front()->checkedButton()->setFocus();
@@ -134,7 +134,10 @@ RulesWindow::RulesWindow(const Rules& current, QWidget* parent)
     }
 }
 
-RulesWindow::~RulesWindow() = default;
+RulesWindow::~RulesWindow() {
+    // Hiding while it is destroyed moves the focus: by then this is no longer a rules window to scroll.
+    disconnect(m_focusWatch);
+}
 
 void RulesWindow::addRuleBox(Rule rule) {
     const RuleText& text = TextOf(rule);

@@ -41,6 +41,7 @@ private:
 
     std::unique_ptr<Ui::RulesWindow> m_ui;
     std::array<QButtonGroup*, kRuleCount> m_choices{};
+    QMetaObject::Connection m_focusWatch;
 };
 
 }  // namespace qx

@@ -1,7 +1,8 @@
 // Shows the life chart window of a sample person, saves a picture of it and its PDF, and ends.
 // Run on a real display (tools/chart-screenshots.sh starts a private one).
 //
-// Usage: chart_screenshots WINDOW.png CHART.pdf [smallest]   (smallest: the window at its minimum size)
+// Usage: chart_screenshots WINDOW.png CHART.pdf [smallest|book]   (smallest: the window at its minimum size;
+// book: the chart by book rules)
 
 #include <QApplication>
 #include <QDate>
@@ -14,8 +15,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool smallest = argc == 4 && qstrcmp(argv[3], "smallest") == 0;
-    if (argc != 3 && !smallest) {
-        std::fprintf(stderr, "usage: %s WINDOW.png CHART.pdf [smallest]\n", argv[0]);
+    const bool book = argc == 4 && qstrcmp(argv[3], "book") == 0;
+    if (argc != 3 && !smallest && !book) {
+        std::fprintf(stderr, "usage: %s WINDOW.png CHART.pdf [smallest|book]\n", argv[0]);
         return 2;
     }
     const QString png = QString::fromLocal8Bit(argv[1]);
@@ -25,8 +27,9 @@ int main(int argc, char** argv) {
         return QMessageBox::Ok;
     });
 
-    auto* window = new qx::LifeChartWindow({u"JOHN", u"QUINCY", u"PUBLIC", qx::Date{1986, 3, 14}},
-                                           qx::kProgramRules, [] { return QDate(2026, 6, 1); });
+    auto* window =
+        new qx::LifeChartWindow({u"JOHN", u"QUINCY", u"PUBLIC", qx::Date{1986, 3, 14}},
+                                book ? qx::kBookRules : qx::kProgramRules, [] { return QDate(2026, 6, 1); });
     window->show();
     if (smallest) {
         window->resize(window->minimumSizeHint());

@@ -438,18 +438,24 @@ private slots:
     void pdfReadsBackWithNamesAndEveryYear_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("paper");
-        QTest::newRow("United States: Letter") << QStringLiteral("en_US") << QStringLiteral("letter");
-        QTest::newRow("Germany: A4") << QStringLiteral("de_DE") << QStringLiteral("A4");
+        QTest::addColumn<bool>("book");
+        QTest::newRow("United States: Letter")
+            << QStringLiteral("en_US") << QStringLiteral("letter") << false;
+        QTest::newRow("Germany: A4") << QStringLiteral("de_DE") << QStringLiteral("A4") << false;
+        // Rows of a year of life from birthday to birthday, and the rules named in the header.
+        QTest::newRow("book rules") << QStringLiteral("de_DE") << QStringLiteral("A4") << true;
     }
     void pdfReadsBackWithNamesAndEveryYear() {
         QFETCH(QString, locale);
         QFETCH(QString, paper);
+        QFETCH(bool, book);
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
         if (pdftotext.isEmpty() || pdfinfo.isEmpty()) {
             QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read the PDF back");
         }
-        open({QStringLiteral("Smith, \"Jo\""), QStringLiteral("ZO\u00cb"), QStringLiteral("O'NEIL"), 1990});
+        open({QStringLiteral("Smith, \"Jo\""), QStringLiteral("ZO\u00cb"), QStringLiteral("O'NEIL"), 1990},
+             kToday, book ? kBookRules : kProgramRules);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("chart.pdf"));
         const QLocale before;
@@ -477,6 +483,10 @@ private slots:
                                      QStringLiteral("O'NEIL"), QStringLiteral("1990")}) {
             QVERIFY2(text.contains(shown), qPrintable(shown));
         }
+        const QString rules =
+            book ? QStringLiteral("Rules:\\s+book rules") : QStringLiteral("Rules:\\s+this program's rules");
+        QVERIFY2(text.contains(QRegularExpression(rules)), qPrintable(text.left(600)));
+        QCOMPARE(text.contains(QStringLiteral("Date of birth")), book);
         for (int age = 0; age <= 99; ++age) {
             QStringList cells;
             for (int c = 0; c < table()->columnCount(); ++c) {
