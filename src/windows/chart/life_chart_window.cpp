@@ -111,7 +111,16 @@ LifeChartWindow::LifeChartWindow(EssenceInput input, const Rules& rules, Clock c
     const int tableRows = m_ui->table->verticalHeader()->defaultSectionSize() * 6;
     m_ui->table->setMinimumHeight(m_ui->table->horizontalHeader()->sizeHint().height() + tableRows);
     m_ui->details->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('x')) * 20);
-    resize(std::max(minimumSizeHint().width(), m_ui->picture->sizeHint().width() + 2 * metrics.height()),
+    // The days of a year of life are wider than a year: room for them at first, so that no column hides.
+    const QTableWidgetItem* firstDays = m_ui->table->item(0, 0);
+    const int daysWidth =
+        m_chart.rules.age == AgeRule::Birthday && firstDays
+            ? std::max(0, QFontMetrics(m_ui->table->font()).horizontalAdvance(firstDays->text()) +
+                              metrics.height() - m_ui->table->horizontalHeader()->minimumSectionSize()) *
+                  5 / 3
+            : 0;
+    resize(std::max(minimumSizeHint().width(), m_ui->picture->sizeHint().width() + 2 * metrics.height()) +
+               daysWidth,
            minimumSizeHint().height() + 2 * tableRows);
 }
 
@@ -175,8 +184,10 @@ void LifeChartWindow::fillTable() {
             table->setItem(static_cast<int>(i), static_cast<int>(c), item(QString::fromStdString(cells[c])));
         }
     }
-    // Dates need their width; the other columns share what is left.
-    table->resizeColumnToContents(0);
+    // The days of a year of life need their width (the table scrolls sideways where the window is narrow);
+    // the other columns share what is left.
+    table->horizontalHeader()->setSectionResizeMode(
+        0, m_chart.rules.age == AgeRule::Birthday ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
 }
 
 void LifeChartWindow::showAge(int age) {
