@@ -11,9 +11,6 @@
 
 using namespace qx;
 
-Q_DECLARE_METATYPE(qx::Date)
-Q_DECLARE_METATYPE(qx::Rules)
-
 namespace {
 
 QByteArray B(const std::string& text) {
@@ -503,4 +500,5 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestLifeChartText)
+#include "support/rules_test_support.h"
 #include "test_life_chart_text.moc"

@@ -22,9 +22,6 @@
 using namespace qx;
 using qx::test::PassTransit;
 
-Q_DECLARE_METATYPE(qx::Date)
-Q_DECLARE_METATYPE(qx::Rules)
-
 namespace {
 
 constexpr std::size_t kNoLetter = TransitLetter::kNoLetter;
@@ -1140,4 +1137,5 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestReckoning)
+#include "support/rules_test_support.h"
 #include "test_reckoning.moc"

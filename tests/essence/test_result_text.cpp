@@ -11,8 +11,6 @@
 
 using namespace qx;
 
-Q_DECLARE_METATYPE(qx::Rules)
-
 namespace {
 
 constexpr std::string_view kHeader = "Your Ririvoz Idazi Vividu is: ";
@@ -260,4 +258,5 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestResultText)
+#include "support/rules_test_support.h"
 #include "test_result_text.moc"

@@ -9,22 +9,9 @@
 #include "windows/common/rules_settings.h"
 
 using namespace qx;
-
-Q_DECLARE_METATYPE(qx::Rules)
-
-namespace qx {
-// Failure messages name the rules.
-char* toString(const Rules& rules) {
-    return QTest::toString(QString::fromStdString(RulesSummary(rules)));
-}
-}  // namespace qx
+using qx::test::With;
 
 namespace {
-
-Rules With(Rules rules, Rule rule, int value) {
-    SetRuleValue(rules, rule, value);
-    return rules;
-}
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -187,4 +174,5 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestRulesSettings)
+#include "support/rules_test_support.h"
 #include "test_rules_settings.moc"

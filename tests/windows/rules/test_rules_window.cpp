@@ -27,14 +27,6 @@ using namespace qx;
 using namespace qx::test;
 
 Q_DECLARE_METATYPE(qx::Rule)
-Q_DECLARE_METATYPE(qx::Rules)
-
-namespace qx {
-// Failure messages name the rules.
-char* toString(const Rules& rules) {
-    return QTest::toString(QString::fromStdString(RulesSummary(rules)));
-}
-}  // namespace qx
 
 namespace {
 
@@ -47,12 +39,6 @@ constexpr std::array<std::array<const char*, 2>, kRuleCount> kRadioNames = {{
     {"noMiddleNameZero", "noMiddleNameLastNameTwice"},
     {"lettersAToZ", "lettersFoldMarks"},
 }};
-
-// Every rule at this program's value but one.
-Rules With(Rules rules, Rule rule, int value) {
-    SetRuleValue(rules, rule, value);
-    return rules;
-}
 
 const Rules kMixed = [] {
     Rules rules = With(kProgramRules, Rule::CycleEnd, 1);
@@ -458,4 +444,5 @@ private slots:
 };
 
 QTEST_MAIN(TestRulesWindow)
+#include "support/rules_test_support.h"
 #include "test_rules_window.moc"
