@@ -8,6 +8,7 @@
 #include "essence/letters.h"
 #include "essence/life_chart_text.h"
 #include "essence/readings.h"
+#include "support/rules_test_support.h"
 
 using namespace qx;
 
@@ -500,5 +501,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestLifeChartText)
-#include "support/rules_test_support.h"
 #include "test_life_chart_text.moc"

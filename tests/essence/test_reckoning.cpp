@@ -18,6 +18,7 @@
 #include "essence/letters.h"
 #include "essence/pass_transit.h"
 #include "essence/reckoning.h"
+#include "support/rules_test_support.h"
 
 using namespace qx;
 using qx::test::PassTransit;
@@ -1137,5 +1138,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestReckoning)
-#include "support/rules_test_support.h"
 #include "test_reckoning.moc"

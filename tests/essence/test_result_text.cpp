@@ -8,6 +8,7 @@
 
 #include "essence/readings.h"
 #include "essence/result_text.h"
+#include "support/rules_test_support.h"
 
 using namespace qx;
 
@@ -258,5 +259,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestResultText)
-#include "support/rules_test_support.h"
 #include "test_result_text.moc"

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "essence/rules.h"
+#include "support/rules_test_support.h"
 #include "windows/common/rules_settings.h"
 
 using namespace qx;
@@ -174,5 +175,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestRulesSettings)
-#include "support/rules_test_support.h"
 #include "test_rules_settings.moc"

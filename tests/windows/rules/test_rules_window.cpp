@@ -20,6 +20,7 @@
 #include "essence/rule_examples.h"
 #include "essence/rules.h"
 #include "support/find_child.h"
+#include "support/rules_test_support.h"
 #include "windows/rules/rules_window.h"
 #include "windows/window_test_support.h"
 
@@ -444,5 +445,4 @@ private slots:
 };
 
 QTEST_MAIN(TestRulesWindow)
-#include "support/rules_test_support.h"
 #include "test_rules_window.moc"
