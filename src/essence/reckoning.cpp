@@ -205,22 +205,6 @@ struct ThreeNames {
     std::array<NameLetters, 3> letters;
 };
 
-void Finish(YearReckoning& year, const Rules& rules) {
-    year.total = 0;
-    for (const TransitLetter& letter : year.letters) {
-        year.total += letter.value;
-    }
-    year.reduction = ReduceTotal(year.total, rules.masterNumbers);
-    year.number = year.reduction.number;
-}
-
-void TakeLastForMiddle(const ThreeNames& names, YearReckoning& year) {
-    if (names.middleFromLast) {
-        year.letters[1] = year.letters[2];
-        year.letters[1].fromLastName = true;
-    }
-}
-
 }  // namespace
 
 std::optional<std::int16_t> AgeOn(const Date& born, const Date& today, AgeRule rule) noexcept {
@@ -293,13 +277,22 @@ Reduction ReduceDigitSum(std::int64_t digitSum) noexcept {
     return out;
 }
 
-Reduction ReduceTotal(std::int64_t total, MasterNumbers rule) noexcept {
+namespace {
+
+// A total of three letter values, 0..27, reduced.
+const Reduction& ReductionOf(int total, MasterNumbers rule) noexcept {
     static const std::array<ReductionTable, 2> kTables = {MakeReductionTable(MasterNumbers::Reduce),
                                                           MakeReductionTable(MasterNumbers::Keep)};
+    return kTables[static_cast<std::size_t>(rule)][static_cast<std::size_t>(total)];
+}
+
+}  // namespace
+
+Reduction ReduceTotal(std::int64_t total, MasterNumbers rule) noexcept {
     if (total < 0 || total > kLargestTotal) {
         return Reduce(total, rule);
     }
-    return kTables[static_cast<std::size_t>(rule)][static_cast<std::size_t>(total)];
+    return ReductionOf(static_cast<int>(total), rule);
 }
 
 TransitLetter NameTransitLetter(std::u16string_view name, std::int64_t age, const Rules& rules) {
@@ -324,19 +317,21 @@ std::vector<YearReckoning> ReckonYears(NamesView names, const Date& born, const 
     years.reserve(static_cast<std::size_t>(to - from + 1));
     std::array<TransitLetter, 3> ruling{};
     for (std::int64_t age = from; age <= to; ++age) {
-        YearReckoning& year = years.emplace_back();
-        year.age = static_cast<int>(age);
-        year.year = born.year + age;
-        year.days = YearOfLifeSpan(born, age, rules.age);
-        for (std::size_t n = 0; n < 3; ++n) {
+        for (std::size_t n = 0; n < 3; n += three.middleFromLast ? 2 : 1) {
             // A letter keeps ruling through its stretch; the name is looked up again only when it ends.
             if (age == from || age > ruling[n].lastAge || !ruling[n].hasLetter()) {
                 ruling[n] = three.letters[n].At(age);
             }
-            year.letters[n] = ruling[n];
         }
-        TakeLastForMiddle(three, year);
-        Finish(year, rules);
+        if (three.middleFromLast) {
+            ruling[1] = ruling[2];
+            ruling[1].fromLastName = true;
+        }
+        const int total = ruling[0].value + ruling[1].value + ruling[2].value;
+        const Reduction& reduction = ReductionOf(total, rules.masterNumbers);
+        // Made in place, every member given: no element is cleared first.
+        years.emplace_back(static_cast<int>(age), born.year + age, YearOfLifeSpan(born, age, rules.age),
+                           ruling, total, reduction, reduction.number, 0, 0);
     }
 
     for (std::size_t runStart = 0; runStart < years.size();) {
