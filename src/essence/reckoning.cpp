@@ -208,7 +208,10 @@ struct ThreeNames {
 }  // namespace
 
 std::optional<std::int16_t> AgeOn(const Date& born, const Date& today, AgeRule rule) noexcept {
-    std::int64_t age = today.year - born.year;
+    std::int64_t age = 0;
+    if (__builtin_sub_overflow(today.year, born.year, &age)) {
+        return std::nullopt;  // years so far apart that no age holds them
+    }
     if (rule == AgeRule::Birthday) {
         const Date birthday = BirthdayIn(born, today.year);
         if (std::pair(today.month, today.day) < std::pair(birthday.month, birthday.day)) {
@@ -307,7 +310,11 @@ TransitLetter NameTransitLetter(std::u16string_view name, std::int64_t age, cons
 std::vector<YearReckoning> ReckonYears(NamesView names, const Date& born, const Rules& rules, int firstAge,
                                        int lastAge) {
     const std::int64_t from = std::max(firstAge, 0);
-    const std::int64_t to = std::min(lastAge, kLastReckonedAge);
+    // Only years the calendar arithmetic holds: the year after the last one must still be a number.
+    const std::int64_t yearRoom =
+        born.year > 0 ? std::numeric_limits<std::int64_t>::max() - 1 - born.year : kLastReckonedAge;
+    const std::int64_t to =
+        std::min({static_cast<std::int64_t>(lastAge), std::int64_t{kLastReckonedAge}, yearRoom});
     std::vector<YearReckoning> years;
     if (to < from) {
         return years;

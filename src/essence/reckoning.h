@@ -133,8 +133,9 @@ struct YearReckoning {
 };
 
 // One year per age from firstAge to lastAge (both included, ascending; none when lastAge < firstAge). Only
-// the ages within 0..kLastReckonedAge are reckoned. Cost grows with the length of the names plus the number
-// of years, never with their product.
+// the ages within 0..kLastReckonedAge, and whose year (birth year + age) and the year after it an int64
+// holds, are reckoned. Cost grows with the length of the names plus the number of years, never with their
+// product.
 std::vector<YearReckoning> ReckonYears(NamesView names, const Date& born, const Rules& rules, int firstAge,
                                        int lastAge);
 
