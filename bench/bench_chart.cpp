@@ -1,7 +1,7 @@
 // The life chart window: (a) from the click on the result window's Life Chart until the chart window has
 // been painted and flushed, the real program's windows on a real display (run under Xvfb); (b) writing the
-// PDF of the 100-year chart; (c) from switching the open chart's rules (this program's rules to book rules or
-// back) until it has been painted again. Prints the median of each over the runs.
+// PDF of the 100-year chart; (c) from switching the open chart's rules (this program's rules to book rules,
+// and back) until it has been painted again. Prints the median of each over the runs.
 //
 // Usage: bench_chart [RUNS]   (15 by default)
 
@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
             std::fputs("the chart window was not painted within 10 s\n", stderr);
             return 1;
         }
+        const double opened = Ms(program.paints.when() - clicked);
         qx::LifeChartWindow* window = controller.lifeChartWindows().back();
         const QString path = dir.filePath(QStringLiteral("chart-%1.pdf").arg(run));
         const Clock::time_point pdfStart = Clock::now();
@@ -76,17 +77,22 @@ int main(int argc, char** argv) {
             return 1;
         }
         const Clock::time_point pdfEnd = Clock::now();
-        program.paints.arm(QStringLiteral("lifeChartWindow"));
-        const Clock::time_point switched = Clock::now();
-        window->setRules(run % 2 == 0 ? qx::kBookRules : qx::kProgramRules);
-        if (!qx::bench::WaitFor(program.paints)) {
-            std::fputs("the chart window was not painted again within 10 s\n", stderr);
-            return 1;
+        // To book rules and back: each switch until the chart has been painted again.
+        std::vector<double> switchTimes;
+        for (const qx::Rules& rules : {qx::kBookRules, qx::kProgramRules}) {
+            program.paints.arm(QStringLiteral("lifeChartWindow"));
+            const Clock::time_point switched = Clock::now();
+            window->setRules(rules);
+            if (!qx::bench::WaitFor(program.paints)) {
+                std::fputs("the chart window was not painted again within 10 s\n", stderr);
+                return 1;
+            }
+            switchTimes.push_back(Ms(program.paints.when() - switched));
         }
         if (run >= warmUp) {
-            opens.push_back(Ms(program.paints.when() - clicked));
+            opens.push_back(opened);
             pdfs.push_back(Ms(pdfEnd - pdfStart));
-            switches.push_back(Ms(program.paints.when() - switched));
+            switches.insert(switches.end(), switchTimes.begin(), switchTimes.end());
         }
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
