@@ -336,9 +336,10 @@ std::vector<YearReckoning> ReckonYears(NamesView names, const Date& born, const 
         }
         const int total = ruling[0].value + ruling[1].value + ruling[2].value;
         const Reduction& reduction = ReductionOf(total, rules.masterNumbers);
-        // Made in place, every member given: no element is cleared first.
-        years.emplace_back(static_cast<int>(age), born.year + age, YearOfLifeSpan(born, age, rules.age),
-                           ruling, total, reduction, reduction.number, 0, 0);
+        // Every member given at once: no element is cleared first.
+        years.push_back(YearReckoning{static_cast<int>(age), born.year + age,
+                                      YearOfLifeSpan(born, age, rules.age), ruling, total, reduction,
+                                      reduction.number, 0, 0});
     }
 
     for (std::size_t runStart = 0; runStart < years.size();) {
