@@ -204,9 +204,14 @@ void Controller::showRules(QWidget* over) {
     }
     // On the heap: should the program end while the window is open, it goes with its parent.
     QPointer<RulesWindow> window = new RulesWindow(m_rules, over);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (window->exec() == QDialog::Accepted && window && !m_ending) {
-        setRules(window->rules());
+    const bool accepted = window->exec() == QDialog::Accepted;
+    if (!window) {
+        return;
+    }
+    const Rules chosen = window->rules();
+    delete window.data();
+    if (accepted && !m_ending) {
+        setRules(chosen);
     }
 }
 

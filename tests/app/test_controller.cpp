@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTextBlock>
+#include <QTimer>
 #include <QtTest>
 #include <chrono>
 #include <functional>
@@ -135,6 +137,8 @@ private slots:
 
     void init() {
         storeReminderDate(kToday);
+        // Every test starts by this program's own rules.
+        QSettings().remove(QStringLiteral("Rules"));
         UnexpectedMessages::expectNone();
     }
 
@@ -660,6 +664,63 @@ private slots:
                  QStringLiteral("LastLetterHolds"));
         controller.setRules(kProgramRules);
         QCOMPARE(text->toPlainText(), ShownResultText(3));
+    }
+
+    // The rules come from the settings at start: the keys switch them as the rules window does.
+    void rulesComeFromTheSettings() {
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("Rules/NoMiddleName"), QStringLiteral("LastNameTwice"));
+            settings.setValue(QStringLiteral("Rules/CycleEnd"), QStringLiteral("NoSuchValue"));
+        }
+        Controller controller(options(m_dir.filePath("rules2.lock")));
+        QVERIFY(controller.start());
+        Rules expected;
+        expected.noMiddleName = NoMiddleName::LastNameTwice;
+        QCOMPARE(controller.rules() == expected, true);
+        enterNames(controller.mainWindow(), QStringLiteral("JOHN"), QStringLiteral("SMITH"),
+                   QStringLiteral("1996"));
+        ResultWindow* result = clickNext(controller);
+        QCOMPARE(child<QPlainTextEdit>(result, "txtDisplay")->toPlainText(),
+                 QString::fromStdString(ResultText(7, expected))
+                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+
+    // File, Reckoning Rules in the main window and in a chart: Cancel changes nothing, OK takes the rules
+    // chosen, keeps them and reckons the open chart again.
+    void rulesWindowFromTheMenus() {
+        Controller controller(options(m_dir.filePath("rules3.lock")));
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        const auto answer = [](const char* button) {
+            QTimer::singleShot(0, [button] {
+                QWidget* window = QApplication::activeModalWidget();
+                QVERIFY(window && window->objectName() == QStringLiteral("rulesWindow"));
+                if (qstrcmp(button, "book") == 0) {
+                    child<QPushButton>(window, "bookRulesButton")->click();
+                    child<QDialogButtonBox>(window, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+                } else {
+                    child<QPushButton>(window, "bookRulesButton")->click();
+                    child<QDialogButtonBox>(window, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+                }
+            });
+        };
+        answer("cancel");
+        child<QAction>(main, "actionRules")->trigger();
+        QCOMPARE(controller.rules() == kProgramRules, true);
+        QVERIFY(!QSettings().contains(QStringLiteral("Rules/Age")));
+
+        enterNames(main, QStringLiteral("THOMAS"), QStringLiteral("MAPOTHER"), QStringLiteral("1962"));
+        child<QAction>(main, "actionLifeChart")->trigger();
+        LifeChartWindow* chart = controller.lifeChartWindows().front();
+        answer("book");
+        child<QAction>(chart, "actionRules")->trigger();
+        QCOMPARE(controller.rules() == kBookRules, true);
+        QCOMPARE(QSettings().value(QStringLiteral("Rules/Age")).toString(), QStringLiteral("Birthday"));
+        QCOMPARE(child<QLabel>(chart, "lblRules")->text(), QStringLiteral("Rules: book rules"));
+        QCOMPARE(child<QTableWidget>(chart, "table")->horizontalHeaderItem(0)->text(),
+                 QStringLiteral("Days"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     // --- the ways out ---
