@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "essence/letters.h"
 
@@ -205,6 +206,17 @@ struct ThreeNames {
     std::array<NameLetters, 3> letters;
 };
 
+// A year of life appended with every member given at once: no element is cleared first. Made in place where
+// the compiler builds an aggregate from parentheses; elsewhere made once and moved in.
+template <typename... Members>
+void AppendYear(std::vector<YearReckoning>& years, Members&&... members) {
+#if defined(__cpp_aggregate_paren_init)
+    years.emplace_back(std::forward<Members>(members)...);
+#else
+    years.push_back(YearReckoning{std::forward<Members>(members)...});
+#endif
+}
+
 }  // namespace
 
 std::optional<std::int16_t> AgeOn(const Date& born, const Date& today, AgeRule rule) noexcept {
@@ -336,10 +348,8 @@ std::vector<YearReckoning> ReckonYears(NamesView names, const Date& born, const 
         }
         const int total = ruling[0].value + ruling[1].value + ruling[2].value;
         const Reduction& reduction = ReductionOf(total, rules.masterNumbers);
-        // Every member given at once: no element is cleared first.
-        years.push_back(YearReckoning{static_cast<int>(age), born.year + age,
-                                      YearOfLifeSpan(born, age, rules.age), ruling, total, reduction,
-                                      reduction.number, 0, 0});
+        AppendYear(years, static_cast<int>(age), born.year + age, YearOfLifeSpan(born, age, rules.age),
+                   ruling, total, reduction, reduction.number, 0, 0);
     }
 
     for (std::size_t runStart = 0; runStart < years.size();) {
