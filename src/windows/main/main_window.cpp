@@ -13,6 +13,7 @@
 #include "windows/common/message_box.h"
 #include "windows/common/promo_labels.h"
 #include "windows/common/qt_text.h"
+#include "windows/main/name_box.h"
 #include "windows/main/update_reminder.h"
 
 namespace qx {
@@ -106,6 +107,13 @@ EssenceInput MainWindow::input() const {
             Utf16(m_ui->txtLastName->text()),
             Date{m_ui->cboYear->currentText().toLongLong(), m_ui->cboMonth->currentIndex() + 1,
                  m_ui->cboDay->currentIndex() + 1}};
+}
+
+void MainWindow::setLetterRule(LetterRule rule) {
+    m_letterRule = rule;
+    for (NameBox* box : {m_ui->txtFirstName, m_ui->txtMiddleName, m_ui->txtLastName}) {
+        box->setCapitalizeMarks(rule == LetterRule::FoldMarks);
+    }
 }
 
 void MainWindow::bringPromoLabelToFront(PromoLabel label) {

@@ -42,7 +42,8 @@ public:
     EssenceInput input() const;
 
     // Which characters count as letters, for the check that each name has one.
-    void setLetterRule(LetterRule rule) { m_letterRule = rule; }
+    // Where letters with marks count, the name boxes also write small letters with marks as capitals.
+    void setLetterRule(LetterRule rule);
 
     // Brings one of the two overlapping promotional labels to the front.
     void bringPromoLabelToFront(PromoLabel label);

@@ -12,6 +12,8 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "essence/letters.h"
+
 namespace qx {
 
 namespace {
@@ -20,8 +22,12 @@ bool IsLowerLetter(QChar c) {
     return c >= u'a' && c <= u'z';
 }
 
-bool HasLowerLetter(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), IsLowerLetter);
+// A small Latin letter with marks (é, ü, ø) whose capital is a Latin letter too, so that it counts as its
+// base letter where letters with marks count.
+bool IsLowerLetterWithMarks(QChar c) {
+    const QChar upper = c.toUpper();
+    return c.unicode() >= 0x00C0 && c.unicode() <= 0x017F && upper != c && upper.unicode() <= 0x017F &&
+           !BaseLetters(c.unicode()).empty();
 }
 
 // The last resort, for text that code puts into the box past the user's ways in (setText, and
@@ -32,8 +38,9 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& /*pos*/) const override {
-        if (HasLowerLetter(input)) {
-            input = NameBox::upperCased(input);
+        const auto* box = static_cast<const NameBox*>(parent());
+        if (box->needsUpperCase(input)) {
+            input = NameBox::upperCased(input, box->capitalizesMarks());
         }
         return Acceptable;
     }
@@ -45,14 +52,22 @@ NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
     setValidator(new UpperCaseLetters(this));
 }
 
-QString NameBox::upperCased(const QString& text) {
+QString NameBox::upperCased(const QString& text, bool marksToo) {
     QString out = text;
     for (QChar& c : out) {
         if (IsLowerLetter(c)) {
             c = QChar(c.unicode() - (u'a' - u'A'));
+        } else if (marksToo && IsLowerLetterWithMarks(c)) {
+            c = c.toUpper();
         }
     }
     return out;
+}
+
+bool NameBox::needsUpperCase(const QString& text) const {
+    return std::any_of(text.cbegin(), text.cend(), [this](QChar c) {
+        return IsLowerLetter(c) || (m_capitalizeMarks && IsLowerLetterWithMarks(c));
+    });
 }
 
 QAction* NameBox::pasteAction(const QMenu* menu) {
@@ -72,10 +87,11 @@ void NameBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (HasLowerLetter(event->text())) {
+    if (needsUpperCase(event->text())) {
         QKeyEvent upper(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                        event->nativeVirtualKey(), event->nativeModifiers(), upperCased(event->text()),
-                        event->isAutoRepeat(), event->count(), event->device());
+                        event->nativeVirtualKey(), event->nativeModifiers(),
+                        upperCased(event->text(), m_capitalizeMarks), event->isAutoRepeat(), event->count(),
+                        event->device());
         QLineEdit::keyPressEvent(&upper);
         event->setAccepted(upper.isAccepted());
         return;
@@ -84,9 +100,9 @@ void NameBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void NameBox::inputMethodEvent(QInputMethodEvent* event) {
-    if (HasLowerLetter(event->commitString())) {
+    if (needsUpperCase(event->commitString())) {
         QInputMethodEvent upper(event->preeditString(), event->attributes());
-        upper.setCommitString(upperCased(event->commitString()), event->replacementStart(),
+        upper.setCommitString(upperCased(event->commitString(), m_capitalizeMarks), event->replacementStart(),
                               event->replacementLength());
         QLineEdit::inputMethodEvent(&upper);
         event->setAccepted(upper.isAccepted());
@@ -109,13 +125,13 @@ void NameBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void NameBox::dropEvent(QDropEvent* event) {
     const QMimeData* mime = event->mimeData();
-    if (!mime || !HasLowerLetter(mime->text())) {
+    if (!mime || !needsUpperCase(mime->text())) {
         QLineEdit::dropEvent(event);
         return;
     }
     // QLineEdit drops the text where the mouse is and selects it; it is handed the upper-cased text.
     QMimeData upperMime;
-    upperMime.setText(upperCased(mime->text()));
+    upperMime.setText(upperCased(mime->text(), m_capitalizeMarks));
     QDropEvent upper(event->position(), event->possibleActions(), &upperMime, event->buttons(),
                      event->modifiers(), event->type());
     upper.setDropAction(event->dropAction());
@@ -144,7 +160,7 @@ void NameBox::pasteUpperCased(QClipboard::Mode mode) {
         return;
     }
     endUndoStep();
-    insert(upperCased(clip));
+    insert(upperCased(clip, m_capitalizeMarks));
     endUndoStep();
 }
 

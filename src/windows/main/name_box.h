@@ -10,15 +10,22 @@ namespace qx {
 
 // A name box: a to z become A to Z however the text arrives (typed, pasted, middle-click pasted, dropped,
 // committed by an input method), so the same name always gives the same number; every other character
-// stays as entered. The text is upper-cased on its way in, before the box edits, so undo and redo work
-// step by step as in any text box.
+// stays as entered, except that where letters with marks count (capitalizeMarks), small Latin letters with
+// marks become capitals too (é as É). The text is upper-cased on its way in, before the box edits, so undo
+// and redo work step by step as in any text box.
 class NameBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit NameBox(QWidget* parent = nullptr);
 
-    // `text` with a to z as A to Z.
-    static QString upperCased(const QString& text);
+    // `text` with a to z as A to Z, and with marksToo small Latin letters with marks as capitals.
+    static QString upperCased(const QString& text, bool marksToo = false);
+
+    // Whether letters with marks become capitals as they arrive; the text already in the box stays.
+    void setCapitalizeMarks(bool on) { m_capitalizeMarks = on; }
+    bool capitalizesMarks() const { return m_capitalizeMarks; }
+    // Whether arriving text has a letter that this box writes as a capital.
+    bool needsUpperCase(const QString& text) const;
     // The Paste entry of a standard context menu of a line edit, if it has one.
     static QAction* pasteAction(const QMenu* menu);
 
@@ -34,6 +41,8 @@ private:
     void pasteUpperCased(QClipboard::Mode mode);
     // Ends the current undo step, so that what follows is undone on its own.
     void endUndoStep();
+
+    bool m_capitalizeMarks = false;
 };
 
 }  // namespace qx

@@ -268,6 +268,38 @@ private slots:
             shown = nameBox->text();
         }
     }
+
+    // Where letters with marks count, a small letter with marks becomes a capital however it arrives, so
+    // that it counts as its base letter; elsewhere it stays as entered. ß, which has no capital of its own,
+    // and characters outside the Latin blocks stay as they are.
+    void lettersWithMarksBecomeCapitalsWhereTheyCount_data() {
+        QTest::addColumn<bool>("foldMarks");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("shown");
+        const QString entered = QString::fromUtf8("josé müller-øst ß ÿ ı ĸ ș");
+        for (const QString way : {"type", "ctrl-v", "input-method", "drop-at-end"}) {
+            QTest::newRow(qPrintable("A to Z only, " + way))
+                << false << way << entered << QString::fromUtf8("JOSé MüLLER-øST ß ÿ ı ĸ ș");
+            QTest::newRow(qPrintable("letters with marks count, " + way))
+                << true << way << entered << QString::fromUtf8("JOSÉ MÜLLER-ØST ß Ÿ I ĸ ș");
+        }
+    }
+    void lettersWithMarksBecomeCapitalsWhereTheyCount() {
+        QFETCH(bool, foldMarks);
+        QFETCH(QString, way);
+        QFETCH(QString, entered);
+        QFETCH(QString, shown);
+        m_window->setLetterRule(foldMarks ? LetterRule::FoldMarks : LetterRule::AToZ);
+        auto* box = m_window->findChild<QLineEdit*>(QStringLiteral("txtLastName"));
+        QVERIFY(box);
+        box->setFocus();
+        QVERIFY(Apply(box, ParseStep(way + ":" + entered), false));
+        QCOMPARE(box->text(), shown);
+        // Text put in by code passes the same way.
+        box->setText(entered);
+        QCOMPARE(box->text(), shown);
+    }
 };
 
 QTEST_MAIN(TestNameBox)
