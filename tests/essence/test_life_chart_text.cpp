@@ -11,6 +11,7 @@
 #include "support/rules_test_support.h"
 
 using namespace qx;
+using qx::test::With;
 
 namespace {
 
@@ -251,14 +252,10 @@ private slots:
         QTest::addColumn<int>("age");
         QTest::addColumn<QStringList>("fragments");
         QTest::addColumn<QStringList>("absent");
-        Rules birthday;
-        birthday.age = AgeRule::Birthday;
-        Rules lastNameTwice;
-        lastNameTwice.noMiddleName = NoMiddleName::LastNameTwice;
-        Rules foldMarks;
-        foldMarks.letters = LetterRule::FoldMarks;
-        Rules keep;
-        keep.masterNumbers = MasterNumbers::Keep;
+        const Rules birthday = With(kProgramRules, Rule::Age, 1);
+        const Rules lastNameTwice = With(kProgramRules, Rule::NoMiddleName, 1);
+        const Rules foldMarks = With(kProgramRules, Rule::Letters, 1);
+        const Rules keep = With(kProgramRules, Rule::MasterNumbers, 1);
 
         // THOMAS: A (offset 20 of 22) in the third cycle, which starts at 44; CRUISE: R (3..11 of 30) in the
         // third, from 60; MAPOTHER: H (20..27 of 42) in the second, from 42. Ages 63 (M R H, 21: 3) and 67
@@ -392,8 +389,7 @@ private slots:
     // A blank middle name takes the last name's letter, but a last name without one has none to give: the
     // middle name then counts 0 and is told as such, never as a letter at "character 0".
     void blankMiddleWithoutALetterToTake() {
-        Rules lastNameTwice;
-        lastNameTwice.noMiddleName = NoMiddleName::LastNameTwice;
+        const Rules lastNameTwice = With(kProgramRules, Rule::NoMiddleName, 1);
         const LifeChart chart = Reckoned(u"JOHN", u"", u"smith", Date{1996, 1, 1}, lastNameTwice, 30, 30);
         QCOMPARE(chart.rows.front().total, 8);
         const QString text = ExplanationOf(chart, 30);
@@ -423,8 +419,7 @@ private slots:
         QFETCH(Date, born);
         QFETCH(int, age);
         QFETCH(QString, days);
-        Rules birthday;
-        birthday.age = AgeRule::Birthday;
+        const Rules birthday = With(kProgramRules, Rule::Age, 1);
         const LifeChart chart = Reckoned(u"JOHN", u"", u"SMITH", born, birthday, age, age);
         const auto columns = LifeChartColumns(birthday);
         QCOMPARE(QByteArray(columns[0].data(), qsizetype(columns[0].size())), QByteArray("Days"));
@@ -443,8 +438,7 @@ private slots:
     // Whole files under the Birthday rule, reckoned by hand: ages 64 and 65 of THOMAS CRUISE MAPOTHER, born
     // 3 July 1962 (at 65 THOMAS is at r = 21, its S; CRUISE at r = 5 and MAPOTHER at r = 23 keep R and H).
     void filesByBirthday() {
-        Rules birthday;
-        birthday.age = AgeRule::Birthday;
+        const Rules birthday = With(kProgramRules, Rule::Age, 1);
         const LifeChart chart =
             Reckoned(u"THOMAS", u"CRUISE", u"MAPOTHER", Date{1962, 7, 3}, birthday, 64, 65);
         QCOMPARE(B(LifeChartCsv(chart)),
@@ -460,8 +454,7 @@ private slots:
 
     // A letter with marks shows as typed, in the table as in the files.
     void lettersShowAsTyped() {
-        Rules foldMarks;
-        foldMarks.letters = LetterRule::FoldMarks;
+        const Rules foldMarks = With(kProgramRules, Rule::Letters, 1);
         // JOSÉ at 8: J O S take offsets 0 to 7, so the É (as E, 5) rules; GROß at 8: R (7..15).
         const LifeChart chart = Reckoned(u"JOS\u00C9", u"", u"GRO\u00DF", Date{2000, 1, 1}, foldMarks, 8, 8);
         const auto cells = LifeChartCells(chart, chart.rows.front());

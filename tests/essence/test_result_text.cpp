@@ -11,6 +11,7 @@
 #include "support/rules_test_support.h"
 
 using namespace qx;
+using qx::test::With;
 
 namespace {
 
@@ -174,16 +175,11 @@ private slots:
         QTest::addColumn<Rules>("rules");
         QTest::addColumn<int>("number");
         QTest::addColumn<QByteArray>("line");
-        Rules firstLetterReturns;
-        firstLetterReturns.cycleEnd = CycleEnd::FirstLetterReturns;
-        Rules birthday;
-        birthday.age = AgeRule::Birthday;
-        Rules keep;
-        keep.masterNumbers = MasterNumbers::Keep;
-        Rules lastNameTwice;
-        lastNameTwice.noMiddleName = NoMiddleName::LastNameTwice;
-        Rules foldMarks;
-        foldMarks.letters = LetterRule::FoldMarks;
+        const Rules firstLetterReturns = With(kProgramRules, Rule::CycleEnd, 1);
+        const Rules birthday = With(kProgramRules, Rule::Age, 1);
+        const Rules keep = With(kProgramRules, Rule::MasterNumbers, 1);
+        const Rules lastNameTwice = With(kProgramRules, Rule::NoMiddleName, 1);
+        const Rules foldMarks = With(kProgramRules, Rule::Letters, 1);
         Rules cycleAndLetters = foldMarks;
         cycleAndLetters.cycleEnd = CycleEnd::FirstLetterReturns;
         Rules bookButReduce = kBookRules;
@@ -245,8 +241,7 @@ private slots:
 
     // A kept master number has a reading of its own, shown in full.
     void keptElevenShowsItsReading() {
-        Rules keep;
-        keep.masterNumbers = MasterNumbers::Keep;
+        const Rules keep = With(kProgramRules, Rule::MasterNumbers, 1);
         const std::string reading(ReadingFor(11));
         QVERIFY(reading.starts_with(
             "This is a period of deeper spiritual insight and possibly even leadership. "));
