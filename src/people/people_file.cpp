@@ -1,0 +1,242 @@
+#include "people/people_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QStandardPaths>
+#include <utility>
+
+#include "people/people_json.h"
+#include "people/safe_write.h"
+
+namespace qx {
+
+namespace {
+
+// Far more than any list of people; a larger file is not one of ours and is not read into memory.
+constexpr qint64 kLargestFile = qint64(256) * 1024 * 1024;
+
+QString Quoted(const QString& path) {
+    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+}
+
+QString Unreadable(const QString& path, const QString& reason) {
+    return QStringLiteral("The list of people %1 cannot be read: %2.").arg(Quoted(path), reason);
+}
+
+PeopleChange WriteFailure(const QString& path, const QString& reason) {
+    PeopleChange result;
+    result.message = QStringLiteral("%1 could not be saved: %2.").arg(Quoted(path), reason);
+    return result;
+}
+
+PeopleChange Write(const QString& path, const QByteArray& content) {
+    const QString failure = WriteFileWhole(path, content);
+    if (!failure.isEmpty()) {
+        return WriteFailure(path, failure);
+    }
+    PeopleChange result;
+    result.done = true;
+    return result;
+}
+
+// Puts `person` in place of the first entry of the same person and drops any later ones; appends it when
+// there is none. Returns whether there was one.
+bool Replace(QList<Person>& people, const Person& person) {
+    const PersonKey key(person);
+    bool found = false;
+    for (qsizetype i = 0; i < people.size();) {
+        if (PersonKey(people[i]) != key) {
+            ++i;
+        } else if (!found) {
+            people[i] = person;
+            found = true;
+            ++i;
+        } else {
+            people.removeAt(i);
+        }
+    }
+    if (!found) {
+        people.append(person);
+    }
+    return found;
+}
+
+}  // namespace
+
+QString PeopleFile::defaultPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("people.json"));
+}
+
+PeopleFile::PeopleFile(QString path, Clock clock) : m_path(std::move(path)), m_clock(std::move(clock)) {}
+
+PeopleRead ReadPeopleFile(const QString& path) {
+    PeopleRead result;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        return result;
+    }
+    result.status = PeopleRead::Status::Unreadable;
+    if (info.isDir()) {
+        result.message = Unreadable(path, QStringLiteral("it is a folder"));
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.message = Unreadable(path, file.errorString());
+        return result;
+    }
+    const QByteArray bytes = file.read(kLargestFile + 1);
+    if (bytes.size() > kLargestFile) {
+        result.message = Unreadable(path, QStringLiteral("it is too large to be a list of people"));
+        return result;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        result.message = Unreadable(path, file.errorString());
+        return result;
+    }
+    ParsedPeople parsed = ParsePeople(bytes);
+    if (!parsed.readable) {
+        result.message = Unreadable(path, parsed.reason);
+        return result;
+    }
+    result.status = PeopleRead::Status::Fine;
+    result.people = std::move(parsed.people);
+    return result;
+}
+
+PeopleRead PeopleFile::read() const {
+    return ReadPeopleFile(m_path);
+}
+
+QString PeopleFile::moveAside(QString& movedTo) const {
+    const QString stem = m_path + QStringLiteral(".unreadable-") + m_clock().date().toString(Qt::ISODate);
+    movedTo = stem;
+    for (int n = 2; QFileInfo::exists(movedTo) || QFileInfo(movedTo).isSymLink(); ++n) {
+        movedTo = stem + QLatin1Char('-') + QString::number(n);
+    }
+    QFile file(m_path);
+    if (!file.rename(movedTo)) {
+        return QStringLiteral("it cannot be read, and it could not be moved aside to %1 (%2)")
+            .arg(Quoted(movedTo), file.errorString());
+    }
+    return {};
+}
+
+PeopleChange PeopleFile::change(const std::function<void(QList<Person>&)>& edit) {
+    PeopleRead current = read();
+    QString movedTo;
+    if (!current.fine()) {
+        const QString failure = moveAside(movedTo);
+        if (!failure.isEmpty()) {
+            return WriteFailure(m_path, failure);
+        }
+    }
+    edit(current.people);
+    PeopleChange result = Write(m_path, PeopleJson(current.people));
+    if (!movedTo.isEmpty()) {
+        result.movedAsideTo = movedTo;
+        const QString moved =
+            QStringLiteral("%1 could not be read and was moved to %2.").arg(Quoted(m_path), Quoted(movedTo));
+        result.message = result.message.isEmpty() ? moved : moved + QLatin1Char(' ') + result.message;
+    }
+    return result;
+}
+
+PeopleChange PeopleFile::save(const Person& person) {
+    if (!person.born.isValid() || person.born.year() < kFirstBirthYear ||
+        person.born.year() > kLastBirthYear) {
+        return WriteFailure(m_path, QStringLiteral("the date of birth must be a day of the years %1 to %2")
+                                        .arg(kFirstBirthYear)
+                                        .arg(kLastBirthYear));
+    }
+    const QDateTime now = m_clock();
+    return change([&](QList<Person>& people) {
+        Person saved = person;
+        saved.problem.clear();
+        saved.bornText = person.born.toString(Qt::ISODate);
+        saved.used = now;
+        saved.added = now;
+        const PersonKey key(person);
+        for (const Person& known : std::as_const(people)) {
+            if (PersonKey(known) == key) {
+                saved.added = known.added.isValid() ? known.added : now;
+                if (saved.original.isNull()) {
+                    saved.original = known.original;
+                }
+                break;
+            }
+        }
+        Replace(people, saved);
+    });
+}
+
+PeopleChange PeopleFile::remove(const Person& person) {
+    const PersonKey key(person);
+    return change([&](QList<Person>& people) {
+        people.removeIf([&](const Person& known) { return PersonKey(known) == key; });
+    });
+}
+
+PeopleImport PeopleFile::import(const QString& exportedPath) {
+    PeopleImport counts;
+    const PeopleRead imported = ReadPeopleFile(exportedPath);
+    if (!imported.fine()) {
+        counts.message = imported.message;
+        return counts;
+    }
+    PeopleChange written = change([&](QList<Person>& people) {
+        counts.added = counts.updated = counts.skipped = 0;
+        QHash<PersonKey, qsizetype> where;
+        for (qsizetype i = 0; i < people.size(); ++i) {
+            const PersonKey key(people[i]);
+            if (!where.contains(key)) {
+                where.insert(key, i);  // the first entry of a person, as save keeps
+            }
+        }
+        QSet<PersonKey> seen;
+        for (const Person& person : imported.people) {
+            const PersonKey key(person);
+            if (!person.usable() || seen.contains(key)) {
+                ++counts.skipped;
+                continue;
+            }
+            seen.insert(key);
+            Person merged = person;
+            merged.original = {};
+            const auto known = where.constFind(key);
+            if (known == where.cend()) {
+                where.insert(key, people.size());
+                people.append(merged);
+                ++counts.added;
+                continue;
+            }
+            const Person& before = people[*known];
+            // Who came first stays first; the entry keeps what a later version of the program put in it.
+            if (before.added.isValid() && (!merged.added.isValid() || before.added < merged.added)) {
+                merged.added = before.added;
+            }
+            merged.original = before.original;
+            people[*known] = merged;
+            ++counts.updated;
+        }
+    });
+    static_cast<PeopleChange&>(counts) = written;
+    if (!written.done) {
+        counts.added = counts.updated = counts.skipped = 0;
+    }
+    return counts;
+}
+
+PeopleChange PeopleFile::exportJson(const QString& path, const QList<Person>& people) {
+    return Write(path, PeopleJson(people));
+}
+
+PeopleChange PeopleFile::exportCsv(const QString& path, const QList<Person>& people) {
+    return Write(path, PeopleCsv(people));
+}
+
+}  // namespace qx

@@ -1,0 +1,61 @@
+#pragma once
+// One person the user has reckoned for, as the people file keeps them.
+
+#include <QDate>
+#include <QDateTime>
+#include <QHashFunctions>
+#include <QJsonValue>
+#include <QString>
+
+namespace qx {
+
+// The years the main window's year list offers: a date of birth outside them cannot be reckoned here.
+inline constexpr int kFirstBirthYear = 1900;
+inline constexpr int kLastBirthYear = 2050;
+
+struct Person {
+    QString first;
+    QString middle;
+    QString last;
+    QDate born;        // invalid when bornText is not a day of kFirstBirthYear..kLastBirthYear
+    QString bornText;  // the date of birth as the file gave it, "YYYY-MM-DD"
+    QString note;
+    QDateTime added;
+    QDateTime used;
+    // Why this entry cannot be reckoned (a date that does not exist, a field missing); empty when it can.
+    QString problem;
+    // The entry as read, so that an entry this program cannot use goes back to the file as it came and fields
+    // of later versions survive an update. Null for a person made here.
+    QJsonValue original;
+
+    bool usable() const { return problem.isEmpty(); }
+
+    // What the user sees and edits; `original` is only how the entry was spelt.
+    friend bool operator==(const Person& a, const Person& b) {
+        return a.first == b.first && a.middle == b.middle && a.last == b.last && a.born == b.born &&
+               a.bornText == b.bornText && a.note == b.note && a.added == b.added && a.used == b.used &&
+               a.problem == b.problem;
+    }
+};
+
+// Who an entry is about: the same person when the three names, as the main window reads them (trimmed of
+// blanks, a-z as capitals), and the date of birth are equal.
+struct PersonKey {
+    explicit PersonKey(const Person& person);
+
+    QString first;
+    QString middle;
+    QString last;
+    QString born;  // as written, so that entries with a date that does not exist still have a key
+
+    friend bool operator==(const PersonKey&, const PersonKey&) = default;
+};
+
+inline size_t qHash(const PersonKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.first, key.middle, key.last, key.born);
+}
+
+// The date of birth as the file writes it.
+QString BornText(const Person& person);
+
+}  // namespace qx
