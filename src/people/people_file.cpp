@@ -183,6 +183,10 @@ PeopleChange PeopleFile::remove(const Person& person) {
 
 PeopleImport PeopleFile::import(const QString& exportedPath) {
     PeopleImport counts;
+    if (!QFileInfo::exists(exportedPath)) {
+        counts.message = QStringLiteral("There is no file %1 to import.").arg(Quoted(exportedPath));
+        return counts;
+    }
     const PeopleRead imported = ReadPeopleFile(exportedPath);
     if (!imported.fine()) {
         counts.message = imported.message;
