@@ -164,7 +164,7 @@ PeopleChange PeopleFile::save(const Person& person) {
         for (const Person& known : std::as_const(people)) {
             if (PersonKey(known) == key) {
                 saved.added = known.added.isValid() ? known.added : now;
-                if (saved.original.isNull()) {
+                if (saved.original.isUndefined()) {
                     saved.original = known.original;
                 }
                 break;
@@ -210,7 +210,7 @@ PeopleImport PeopleFile::import(const QString& exportedPath) {
             }
             seen.insert(key);
             Person merged = person;
-            merged.original = {};
+            merged.original = QJsonValue(QJsonValue::Undefined);
             const auto known = where.constFind(key);
             if (known == where.cend()) {
                 where.insert(key, people.size());

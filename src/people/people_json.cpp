@@ -131,7 +131,7 @@ QString MomentText(const QDateTime& moment) {
 
 QJsonValue WritePerson(const Person& person) {
     // An entry that cannot be used goes back untouched: the user, or a later version, may still mend it.
-    if (!person.usable() && !person.original.isNull() && !person.original.isUndefined()) {
+    if (!person.usable() && !person.original.isUndefined()) {
         return person.original;
     }
     QJsonObject entry = person.original.toObject();

@@ -25,8 +25,8 @@ struct Person {
     // Why this entry cannot be reckoned (a date that does not exist, a field missing); empty when it can.
     QString problem;
     // The entry as read, so that an entry this program cannot use goes back to the file as it came and fields
-    // of later versions survive an update. Null for a person made here.
-    QJsonValue original;
+    // of later versions survive an update. Undefined for a person made here.
+    QJsonValue original{QJsonValue::Undefined};
 
     bool usable() const { return problem.isEmpty(); }
 

@@ -351,6 +351,8 @@ private slots:
                           R"("added": "yesterday", "used": "2026-03-02T09:15:30Z"})")
             << QStringLiteral("\"added\" is not an ISO 8601 date and time");
         QTest::newRow("not an entry") << QByteArray("42") << QStringLiteral("not a person's entry");
+        QTest::newRow("null") << QByteArray("null") << QStringLiteral("not a person's entry");
+        QTest::newRow("a text") << QByteArray(R"("JOHN SMITH")") << QStringLiteral("not a person's entry");
         QTest::newRow("the first day of the list") << entry(R"("1900-01-01")") << QString();
         QTest::newRow("the last day of the list") << entry(R"("2050-12-31")") << QString();
         QTest::newRow("29 February of 2000") << entry(R"("2000-02-29")") << QString();
