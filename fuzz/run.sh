@@ -7,7 +7,7 @@ seconds=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 status=0
-for name in essence refer_address; do
+for name in essence refer_address people; do
     target="$build/fuzz/fuzz_$name"
     work="$build/corpus/$name"        # what this machine found, kept between runs
     artifacts="$build/artifacts/$name"
