@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <utility>
@@ -17,6 +18,8 @@ namespace {
 
 // Far more than any list of people; a larger file is not one of ours and is not read into memory.
 constexpr qint64 kLargestFile = qint64(256) * 1024 * 1024;
+// A change takes milliseconds: a copy that holds the lock longer has hung or the lock is stale.
+constexpr int kLockWaitMs = 2000;
 
 QString Quoted(const QString& path) {
     return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
@@ -127,6 +130,13 @@ QString PeopleFile::moveAside(QString& movedTo) const {
 }
 
 PeopleChange PeopleFile::change(const std::function<void(QList<Person>&)>& edit) {
+    // Between reading and writing, another copy of the program must not write: its change would be lost.
+    // Where no lock can be made at all (the folder cannot be written) the write says why.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError) {
+        return WriteFailure(m_path, QStringLiteral("another copy of the program is changing it; try again"));
+    }
     PeopleRead current = read();
     QString movedTo;
     if (!current.fine()) {

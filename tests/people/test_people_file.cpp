@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -505,6 +506,35 @@ private slots:
         if (byTheOther.isEmpty()) {
             QCOMPARE(Bytes(changed.movedAsideTo), theOthers);
         }
+    }
+
+    // While another copy of the program changes the file, this one waits and then gives up, writing nothing.
+    void changingWhileAnotherCopyChanges_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("save") << "save";
+        QTest::newRow("remove") << "remove";
+        QTest::newRow("import") << "import";
+    }
+    void changingWhileAnotherCopyChanges() {
+        QFETCH(QString, operation);
+        const QString path = pathIn();
+        const QString exported = pathIn(QStringLiteral("exported.json"));
+        QVERIFY(PeopleFile::exportJson(path, {kJohn}).done);
+        QVERIFY(PeopleFile::exportJson(exported, {kMary}).done);
+        const QByteArray before = Bytes(path);
+        QLockFile other(path + QStringLiteral(".lock"));
+        QVERIFY(other.tryLock(0));
+        PeopleFile people = file(path);
+        const PeopleChange result = operation == "save"     ? people.save(kMary)
+                                    : operation == "remove" ? people.remove(kJohn)
+                                                            : people.import(exported);
+        QVERIFY(!result.done);
+        QVERIFY2(result.message.contains(Quoted(path)), qPrintable(result.message));
+        QVERIFY2(result.message.contains(QStringLiteral("another copy")), qPrintable(result.message));
+        QCOMPARE(Bytes(path), before);
+        other.unlock();
+        QVERIFY(people.save(kMary).done);
+        QCOMPARE(Names(people.read().people), (QStringList{"JOHN SMITH/met at the fair", "MARY JONES/"}));
     }
 
     // The same person, however the names are spaced or cased, has one entry.
