@@ -1,0 +1,633 @@
+#include "windows/people/people_window.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <algorithm>
+#include <optional>
+
+#include "build_config.h"
+#include "essence/letters.h"
+#include "essence/reckoning.h"
+#include "ui_people_window.h"
+#include "windows/common/look.h"
+#include "windows/common/message_box.h"
+#include "windows/common/qt_text.h"
+
+namespace qx {
+
+namespace {
+
+enum Column { FirstColumn, MiddleColumn, LastColumn, BornColumn, NumberColumn, NoteColumn, ColumnCount };
+
+// Where a row's person is in m_people.
+constexpr int kPersonRole = Qt::UserRole + 1;
+
+bool NameBefore(const Person& a, const Person& b) {
+    for (const auto& [x, y] : {std::pair{&a.last, &b.last}, {&a.first, &b.first}, {&a.middle, &b.middle}}) {
+        if (const int order = x->compare(*y, Qt::CaseInsensitive); order != 0) {
+            return order < 0;
+        }
+    }
+    return BornText(a) < BornText(b);
+}
+
+QString OneLine(QString text) {
+    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text;
+}
+
+// Only the three names and the note are searched: a date or a number typed in the box finds nobody by them.
+class PeopleFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void setText(const QString& text) {
+        m_text = text.trimmed();
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        if (m_text.isEmpty()) {
+            return true;
+        }
+        for (const int column : {FirstColumn, MiddleColumn, LastColumn, NoteColumn}) {
+            const QModelIndex index = sourceModel()->index(row, column, parent);
+            const QString text = column == NoteColumn ? index.data(Qt::ToolTipRole).toString()
+                                                      : index.data(Qt::DisplayRole).toString();
+            if (text.contains(m_text, Qt::CaseInsensitive)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QString m_text;
+};
+
+bool HasCountedLetter(const QString& text, LetterRule rule) {
+    return std::any_of(text.cbegin(), text.cend(),
+                       [rule](QChar c) { return CountsAsLetter(c.unicode(), rule); });
+}
+
+// The names, date of birth and note of one person, checked as the main window checks what it reckons.
+class PersonDialog : public QDialog {
+public:
+    PersonDialog(const Person& person, LetterRule letters, QWidget* parent)
+        : QDialog(parent), m_person(person), m_letters(letters) {
+        setObjectName(QStringLiteral("personDialog"));
+        setWindowTitle(QStringLiteral(QX_APP_TITLE " - Edit Person"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowModality(Qt::WindowModal);
+
+        auto* form = new QFormLayout;
+        const auto nameBox = [this, form](const char* name, const QString& label, const QString& text) {
+            auto* box = new QLineEdit(text, this);
+            box->setObjectName(QLatin1String(name));
+            box->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+            form->addRow(label, box);
+            return box;
+        };
+        m_first = nameBox("firstNameBox", QStringLiteral("&First name:"), person.first);
+        m_middle = nameBox("middleNameBox", QStringLiteral("&Middle name:"), person.middle);
+        m_last = nameBox("lastNameBox", QStringLiteral("&Last name:"), person.last);
+
+        m_day = dateList("dayList", QStringLiteral("Day of birth"));
+        m_month = dateList("monthList", QStringLiteral("Month of birth"));
+        m_year = dateList("yearList", QStringLiteral("Year of birth"));
+        for (int day = 1; day <= 31; ++day) {
+            m_day->addItem(QString::number(day));
+        }
+        for (int month = 1; month <= 12; ++month) {
+            m_month->addItem(QLocale::c().standaloneMonthName(month));
+        }
+        for (int year = kFirstBirthYear; year <= kLastBirthYear; ++year) {
+            m_year->addItem(QString::number(year));
+        }
+        showBorn(person);
+        auto* dateRow = new QHBoxLayout;
+        dateRow->addWidget(m_day);
+        dateRow->addWidget(m_month, 1);
+        dateRow->addWidget(m_year);
+        form->addRow(QStringLiteral("&Born:"), dateRow);
+        if (auto* bornLabel = qobject_cast<QLabel*>(form->labelForField(dateRow))) {
+            bornLabel->setBuddy(m_day);
+        }
+
+        m_note = new QPlainTextEdit(person.note, this);
+        m_note->setObjectName(QStringLiteral("noteBox"));
+        m_note->setAccessibleName(QStringLiteral("Note"));
+        m_note->setTabChangesFocus(true);
+        m_note->setFixedHeight(m_note->fontMetrics().lineSpacing() * 3 + 2 * m_note->frameWidth() + 8);
+        form->addRow(QStringLiteral("&Note:"), m_note);
+
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        buttons->setObjectName(QStringLiteral("buttonBox"));
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(form);
+        layout->addWidget(buttons);
+        UseClassicFontSize(this);
+        m_first->setFocus();
+    }
+
+    // What the boxes say, over the person as it was (its dates of adding and use, its original entry).
+    Person edited() const {
+        Person person = m_person;
+        person.first = m_first->text();
+        person.middle = m_middle->text();
+        person.last = m_last->text();
+        person.born =
+            QDate(m_year->currentText().toInt(), m_month->currentIndex() + 1, m_day->currentIndex() + 1);
+        person.bornText = person.born.toString(Qt::ISODate);
+        person.note = m_note->toPlainText();
+        person.problem.clear();
+        return person;
+    }
+
+    void accept() override {
+        if (acceptable()) {
+            QDialog::accept();
+        }
+    }
+
+private:
+    QComboBox* dateList(const char* name, const QString& accessibleName) {
+        auto* list = new QComboBox(this);
+        list->setObjectName(QLatin1String(name));
+        list->setAccessibleName(accessibleName);
+        return list;
+    }
+
+    // An entry whose date does not exist or is missing leaves the parts that cannot be read unchosen.
+    void showBorn(const Person& person) {
+        const QStringList parts = BornText(person).split(QLatin1Char('-'));
+        const auto part = [&parts](qsizetype i) { return parts.size() == 3 ? parts[i].toInt() : 0; };
+        m_year->setCurrentIndex(
+            part(0) >= kFirstBirthYear && part(0) <= kLastBirthYear ? part(0) - kFirstBirthYear : -1);
+        m_month->setCurrentIndex(part(1) >= 1 && part(1) <= 12 ? part(1) - 1 : -1);
+        m_day->setCurrentIndex(part(2) >= 1 && part(2) <= 31 ? part(2) - 1 : -1);
+    }
+
+    bool refuse(const QString& message, QWidget* focus) {
+        MessageBox::show(this, QMessageBox::Information, message);
+        if (focus) {
+            focus->setFocus();
+        }
+        return false;
+    }
+
+    // The main window's checks and words, in its order.
+    bool acceptable() {
+        const QString first = m_first->text();
+        const QString middle = m_middle->text();
+        const QString last = m_last->text();
+        if (first.isEmpty()) {
+            return refuse(QStringLiteral("Please Enter Your First Name"), m_first);
+        }
+        if (last.isEmpty()) {
+            return refuse(QStringLiteral("Please Enter Your Last Name"), m_last);
+        }
+        if (!HasCountedLetter(first, m_letters)) {
+            return refuse(QStringLiteral("Please Enter Your First Name Using The Letters A To Z"), m_first);
+        }
+        if (!TrimBlanks(Utf16View(middle)).empty() && !HasCountedLetter(middle, m_letters)) {
+            return refuse(QStringLiteral("Please Enter Your Middle Name Using The Letters A To Z"), m_middle);
+        }
+        if (!HasCountedLetter(last, m_letters)) {
+            return refuse(QStringLiteral("Please Enter Your Last Name Using The Letters A To Z"), m_last);
+        }
+        if (m_day->currentIndex() < 0) {
+            return refuse(QStringLiteral("Please Specify Your Birth Date"), m_day);
+        }
+        if (m_month->currentIndex() < 0) {
+            return refuse(QStringLiteral("Please Specify Your Birth Month"), m_month);
+        }
+        if (m_year->currentIndex() < 0) {
+            return refuse(QStringLiteral("Please Specify Your Birth Year"), m_year);
+        }
+        if (!edited().born.isValid()) {
+            return refuse(m_month->currentIndex() == 1
+                              ? QStringLiteral("Please Enter Correct Date Or Month!")
+                              : QStringLiteral("Please Enter Correct Date Or Month !"),
+                          m_day);
+        }
+        return true;
+    }
+
+    Person m_person;
+    LetterRule m_letters;
+    QLineEdit* m_first;
+    QLineEdit* m_middle;
+    QLineEdit* m_last;
+    QComboBox* m_day;
+    QComboBox* m_month;
+    QComboBox* m_year;
+    QPlainTextEdit* m_note;
+};
+
+}  // namespace
+
+PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_ui(std::make_unique<Ui::PeopleWindow>()),
+      m_file(file),
+      m_rules(rules),
+      m_clock(std::move(clock)),
+      m_model(new QStandardItemModel(0, ColumnCount, this)),
+      m_filter(new PeopleFilter(this)) {
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral(QX_APP_TITLE " - People"));
+    UseClassicFontSize(this);
+
+    // The working windows' blue with white captions; the list for reading, as the life chart's table.
+    QPalette window = palette();
+    window.setColor(QPalette::Window, kWindowBlue);
+    window.setColor(QPalette::WindowText, kLightInk);
+    setPalette(window);
+    QPalette reading = m_ui->peopleList->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        reading.setColor(group, QPalette::Base, kReadingBase);
+        reading.setColor(group, QPalette::AlternateBase, kReadingAlternateBase);
+        reading.setColor(group, QPalette::Text, kReadingInk);
+        reading.setColor(group, QPalette::Button, kReadingHeader);
+        reading.setColor(group, QPalette::ButtonText, kReadingInk);
+        reading.setColor(group, QPalette::WindowText, kReadingInk);
+        reading.setColor(group, QPalette::ToolTipText, kReadingInk);
+        reading.setColor(group, QPalette::Highlight, kAccentNavy);
+        reading.setColor(group, QPalette::HighlightedText, kLightInk);
+    }
+    m_ui->peopleList->setPalette(reading);
+
+    m_model->setHorizontalHeaderLabels({QStringLiteral("First"), QStringLiteral("Middle"),
+                                        QStringLiteral("Last"), QStringLiteral("Born"),
+                                        QStringLiteral("Number"), QStringLiteral("Note")});
+    m_filter->setSourceModel(m_model);
+    QTableView* list = m_ui->peopleList;
+    list->setModel(m_filter);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setDefaultSectionSize(QFontMetrics(list->font()).height() * 3 / 2);
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->horizontalHeader()->setHighlightSections(false);
+    const QFontMetrics metrics(list->font());
+    const int letter = metrics.horizontalAdvance(QLatin1Char('x'));
+    for (const auto& [column, letters] : {std::pair{FirstColumn, 12}, {MiddleColumn, 10}, {LastColumn, 12}}) {
+        list->setColumnWidth(column, letter * letters);
+    }
+    list->setColumnWidth(BornColumn, metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 2 * letter);
+    list->setColumnWidth(NumberColumn, metrics.horizontalAdvance(QStringLiteral("Number")) + 2 * letter);
+    list->setMinimumHeight(list->horizontalHeader()->sizeHint().height() +
+                           list->verticalHeader()->defaultSectionSize() * 4 + 2 * list->frameWidth());
+    m_ui->problemLabel->hide();
+
+    fill();
+
+    connect(m_ui->filterBox, &QLineEdit::textChanged, this, [this](const QString& text) {
+        static_cast<PeopleFilter*>(m_filter)->setText(text);
+        updateButtons();
+    });
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, &PeopleWindow::updateButtons);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PeopleWindow::updateButtons);
+    // Enter and a double-click (or a single one, where the desktop opens items so).
+    connect(list, &QAbstractItemView::activated, this, &PeopleWindow::openCurrent);
+    connect(m_ui->openButton, &QPushButton::clicked, this, &PeopleWindow::openCurrent);
+    connect(m_ui->lifeChartButton, &QPushButton::clicked, this, &PeopleWindow::chartCurrent);
+    connect(m_ui->editButton, &QPushButton::clicked, this, &PeopleWindow::editCurrent);
+    connect(m_ui->deleteButton, &QPushButton::clicked, this, &PeopleWindow::deleteSelected);
+    connect(m_ui->undoButton, &QPushButton::clicked, this, &PeopleWindow::undoDelete);
+    connect(m_ui->importButton, &QPushButton::clicked, this, &PeopleWindow::askAndImport);
+    connect(m_ui->exportButton, &QPushButton::clicked, this, &PeopleWindow::askAndExport);
+    // Delete in the list only: in the find box it deletes text. The find box keeps Ctrl+Z for its own text.
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, list, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, &PeopleWindow::deleteSelected);
+    auto* undoKey = new QShortcut(QKeySequence::Undo, this);
+    connect(undoKey, &QShortcut::activated, this, &PeopleWindow::undoDelete);
+
+    list->setFocus();
+    resize(std::max(minimumSizeHint().width(), letter * 90),
+           minimumSizeHint().height() + list->verticalHeader()->defaultSectionSize() * 8);
+    placeOver(parent);
+}
+
+PeopleWindow::~PeopleWindow() = default;
+
+void PeopleWindow::setRules(const Rules& rules) {
+    if (rules == m_rules) {
+        return;
+    }
+    m_rules = rules;
+    showPeople();
+}
+
+void PeopleWindow::reload() {
+    const PeopleRead read = fill();
+    if (!read.fine()) {
+        MessageBox::show(this, QMessageBox::Warning, read.message);
+    }
+}
+
+PeopleRead PeopleWindow::fill() {
+    PeopleRead read = m_file.read();
+    m_people = read.people;
+    std::stable_sort(m_people.begin(), m_people.end(), NameBefore);
+    m_ui->problemLabel->setText(read.message);
+    m_ui->problemLabel->setVisible(!read.fine());
+    showPeople();
+    return read;
+}
+
+void PeopleWindow::showPeople() {
+    const Person* current = currentPerson();
+    const std::optional<PersonKey> keep = current ? std::optional(PersonKey(*current)) : std::nullopt;
+    const Date today = ToDate(m_clock());
+    m_model->setRowCount(0);
+    for (qsizetype i = 0; i < m_people.size(); ++i) {
+        const Person& person = m_people[i];
+        QString number;
+        if (person.usable()) {
+            number = QString::number(
+                ReckonNumber({Utf16View(person.first), Utf16View(person.middle), Utf16View(person.last)},
+                             ToDate(person.born), m_rules, today));
+        }
+        const QString why =
+            person.usable() ? QString() : QStringLiteral("This entry cannot be used: %1").arg(person.problem);
+        QList<QStandardItem*> row;
+        for (const QString& text :
+             {person.first, person.middle, person.last, BornText(person), number, OneLine(person.note)}) {
+            auto* cell = new QStandardItem(OneLine(text));
+            cell->setToolTip(why.isEmpty() ? text : why);
+            row.append(cell);
+        }
+        row[NoteColumn]->setToolTip(why.isEmpty() ? person.note : why + QLatin1Char('\n') + person.note);
+        row[NumberColumn]->setTextAlignment(Qt::AlignCenter);
+        row[BornColumn]->setTextAlignment(Qt::AlignCenter);
+        row[FirstColumn]->setData(static_cast<int>(i), kPersonRole);
+        if (!person.usable()) {
+            for (QStandardItem* cell : row) {
+                QFont font = cell->font();
+                font.setItalic(true);
+                cell->setFont(font);
+            }
+        }
+        m_model->appendRow(row);
+    }
+    if (keep) {
+        select(*keep);
+    }
+    updateButtons();
+}
+
+void PeopleWindow::select(const PersonKey& key) {
+    for (int row = 0; row < m_filter->rowCount(); ++row) {
+        const int i = m_filter->index(row, FirstColumn).data(kPersonRole).toInt();
+        if (PersonKey(m_people[i]) == key) {
+            m_ui->peopleList->selectionModel()->setCurrentIndex(
+                m_filter->index(row, FirstColumn),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            return;
+        }
+    }
+}
+
+QList<int> PeopleWindow::selectedPeople() const {
+    QList<int> people;
+    for (const QModelIndex& index : m_ui->peopleList->selectionModel()->selectedRows(FirstColumn)) {
+        people.append(index.data(kPersonRole).toInt());
+    }
+    if (people.isEmpty() && m_ui->peopleList->currentIndex().isValid()) {
+        people.append(
+            m_ui->peopleList->currentIndex().siblingAtColumn(FirstColumn).data(kPersonRole).toInt());
+    }
+    std::sort(people.begin(), people.end());
+    return people;
+}
+
+const Person* PeopleWindow::currentPerson() const {
+    const QModelIndex current = m_ui->peopleList->currentIndex();
+    if (!current.isValid()) {
+        return nullptr;
+    }
+    const int i = current.siblingAtColumn(FirstColumn).data(kPersonRole).toInt();
+    return i >= 0 && i < m_people.size() ? &m_people[i] : nullptr;
+}
+
+void PeopleWindow::updateButtons() {
+    const Person* person = currentPerson();
+    const bool usable = person && person->usable();
+    m_ui->openButton->setEnabled(usable);
+    m_ui->lifeChartButton->setEnabled(usable);
+    m_ui->editButton->setEnabled(person != nullptr);
+    m_ui->deleteButton->setEnabled(!selectedPeople().isEmpty());
+    m_ui->undoButton->setEnabled(!m_deleted.isEmpty());
+    m_ui->exportButton->setEnabled(!m_people.isEmpty());
+}
+
+void PeopleWindow::openCurrent() {
+    if (const Person* person = currentPerson(); person && person->usable()) {
+        emit openRequested(*person);
+    }
+}
+
+void PeopleWindow::chartCurrent() {
+    if (const Person* person = currentPerson(); person && person->usable()) {
+        emit lifeChartRequested(*person);
+    }
+}
+
+bool PeopleWindow::reported(const PeopleChange& change) {
+    if (!change.done) {
+        MessageBox::show(this, QMessageBox::Warning, change.message);
+    } else if (!change.message.isEmpty()) {
+        MessageBox::show(this, QMessageBox::Information, change.message);  // where an unreadable file went
+    }
+    return change.done;
+}
+
+void PeopleWindow::editCurrent() {
+    const Person* current = currentPerson();
+    if (!current) {
+        return;
+    }
+    const Person before = *current;
+    auto* dialog = new PersonDialog(before, m_rules.letters, this);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog, before] { saveEdited(before, dialog->edited()); });
+    dialog->open();
+}
+
+void PeopleWindow::saveEdited(const Person& before, const Person& after) {
+    // The new entry is written before the old one goes, so that a failure keeps the person at least once.
+    const bool saved = reported(m_file.save(after));
+    if (saved && !(PersonKey(before) == PersonKey(after))) {
+        reported(m_file.remove(before));
+    }
+    fill();
+    select(PersonKey(saved ? after : before));
+}
+
+void PeopleWindow::deleteSelected() {
+    const QList<int> chosen = selectedPeople();
+    if (chosen.isEmpty()) {
+        return;
+    }
+    QList<Person> people;
+    for (const int i : chosen) {
+        people.append(m_people[i]);
+    }
+    // An entry the program cannot use could not be written back by Undo.
+    const qsizetype unusable =
+        std::count_if(people.cbegin(), people.cend(), [](const Person& p) { return !p.usable(); });
+    if (unusable > 0 &&
+        MessageBox::show(
+            this, QMessageBox::Question,
+            QStringLiteral("%1 of the selected entries cannot be used, and Undo cannot bring it back. "
+                           "Delete anyway?")
+                .arg(unusable),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
+    const int nextRow = m_ui->peopleList->currentIndex().row();
+    QList<Person> removed;
+    for (const Person& person : std::as_const(people)) {
+        if (!reported(m_file.remove(person))) {
+            break;
+        }
+        if (person.usable()) {
+            removed.append(person);
+        }
+    }
+    if (!removed.isEmpty()) {
+        m_deleted.append(removed);
+    }
+    fill();
+    const int rows = m_filter->rowCount();
+    if (rows > 0) {
+        m_ui->peopleList->selectionModel()->setCurrentIndex(
+            m_filter->index(std::min(nextRow, rows - 1), FirstColumn),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+void PeopleWindow::undoDelete() {
+    if (m_deleted.isEmpty()) {
+        return;
+    }
+    QList<Person>& last = m_deleted.last();
+    const PersonKey first(last.constFirst());
+    while (!last.isEmpty()) {
+        if (!reported(m_file.save(last.constFirst()))) {
+            break;  // what was not brought back stays to be tried again
+        }
+        last.removeFirst();
+    }
+    if (last.isEmpty()) {
+        m_deleted.removeLast();
+    }
+    fill();
+    select(first);
+}
+
+void PeopleWindow::importFrom(const QString& path) {
+    const PeopleImport counts = m_file.import(path);
+    if (reported(counts)) {
+        MessageBox::show(this, QMessageBox::Information,
+                         QStringLiteral("Imported from \"%1\": %2 added, %3 updated, %4 skipped.")
+                             .arg(QDir::toNativeSeparators(path))
+                             .arg(counts.added)
+                             .arg(counts.updated)
+                             .arg(counts.skipped));
+    }
+    fill();
+}
+
+void PeopleWindow::exportTo(const QString& path, ExportFormat format) {
+    const PeopleRead read = m_file.read();
+    if (!read.fine()) {
+        MessageBox::show(this, QMessageBox::Warning, read.message);
+        return;
+    }
+    const PeopleChange written = format == ExportFormat::Csv ? PeopleFile::exportCsv(path, read.people)
+                                                             : PeopleFile::exportJson(path, read.people);
+    if (reported(written)) {
+        MessageBox::show(this, QMessageBox::Information,
+                         QStringLiteral("%1 people exported to \"%2\".")
+                             .arg(read.people.size())
+                             .arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+namespace {
+
+const QString kJsonFilter = QStringLiteral("People files (*.json)");
+const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
+
+}  // namespace
+
+void PeopleWindow::askAndImport() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Import People"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), kJsonFilter);
+    if (!path.isEmpty()) {
+        importFrom(path);
+    }
+}
+
+void PeopleWindow::askAndExport() {
+    QFileDialog dialog(this, QStringLiteral("Export People"),
+                       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                           .filePath(QStringLiteral("people.json")),
+                       kJsonFilter + QStringLiteral(";;") + kCsvFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter == kCsvFilter ? QStringLiteral("csv") : QStringLiteral("json"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    exportTo(dialog.selectedFiles().constFirst(),
+             dialog.selectedNameFilter() == kCsvFilter ? ExportFormat::Csv : ExportFormat::Json);
+}
+
+void PeopleWindow::placeOver(const QWidget* opener) {
+    const QScreen* screen = opener ? opener->screen() : this->screen();
+    const QRect free = screen->availableGeometry();
+    // The window manager's frame is not known before the first show; leave room for a title bar and borders.
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : QMargins(8, 32, 8, 8);
+    const QSize room = free.size().shrunkBy(frame);
+    resize(size().boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
+    const QPoint centre = opener ? opener->frameGeometry().center() : free.center();
+    QRect placed(QPoint(0, 0), size().grownBy(frame));
+    placed.moveCenter(centre);
+    placed.moveLeft(
+        std::clamp(placed.left(), free.left(), std::max(free.left(), free.right() - placed.width() + 1)));
+    placed.moveTop(
+        std::clamp(placed.top(), free.top(), std::max(free.top(), free.bottom() - placed.height() + 1)));
+    move(placed.topLeft());
+}
+
+}  // namespace qx

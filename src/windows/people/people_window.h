@@ -1,0 +1,79 @@
+#pragma once
+// The people the user has reckoned for, as a list to find, open, chart, edit, delete, import and export.
+// Every change goes through the people file, which merges it with what is on disk now.
+
+#include <QList>
+#include <QWidget>
+#include <memory>
+
+#include "essence/rules.h"
+#include "people/people_file.h"
+#include "windows/common/clock.h"
+
+namespace Ui {
+class PeopleWindow;
+}
+
+class QModelIndex;
+class QStandardItemModel;
+class QSortFilterProxyModel;
+
+namespace qx {
+
+class PeopleWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class ExportFormat { Json, Csv };
+
+    // A window of its own that deletes itself when closed; the number column is this year's number under
+    // `rules`, with today asked of `clock` each time the list is filled.
+    PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QWidget* parent = nullptr);
+    ~PeopleWindow() override;
+
+    void setRules(const Rules& rules);
+    // Reads the file again; a file that cannot be read is said in a message box.
+    void reload();
+
+    // Opens at a size that fits the screen's free area, centred over `opener` (or its screen without one).
+    void placeOver(const QWidget* opener);
+
+    // What the Import and Export buttons do once a file is chosen; each says in a message box how it went.
+    void importFrom(const QString& path);
+    void exportTo(const QString& path, ExportFormat format);
+
+signals:
+    void openRequested(const qx::Person& person);
+    void lifeChartRequested(const qx::Person& person);
+
+private:
+    // Fills the list from the file without asking anything; what could not be read shows above the list.
+    PeopleRead fill();
+    void showPeople();
+    QList<int> selectedPeople() const;
+    const Person* currentPerson() const;
+    void updateButtons();
+    void select(const PersonKey& key);
+    void openCurrent();
+    void chartCurrent();
+    void editCurrent();
+    void saveEdited(const Person& before, const Person& after);
+    void deleteSelected();
+    void undoDelete();
+    void askAndImport();
+    void askAndExport();
+    // Says the failure of a change in a message box; true when it was done.
+    bool reported(const PeopleChange& change);
+
+    std::unique_ptr<Ui::PeopleWindow> m_ui;
+    PeopleFile& m_file;
+    Rules m_rules;
+    Clock m_clock;
+    QList<Person> m_people;  // sorted by last, first and middle name
+    QStandardItemModel* m_model;
+    QSortFilterProxyModel* m_filter;
+    // Each deletion made while the window is open, the last one last.
+    QList<QList<Person>> m_deleted;
+};
+
+}  // namespace qx
