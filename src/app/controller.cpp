@@ -15,6 +15,7 @@
 #include "windows/common/rules_settings.h"
 #include "windows/exit/exit_window.h"
 #include "windows/main/main_window.h"
+#include "windows/people/people_window.h"
 #include "windows/result/result_window.h"
 #include "windows/rules/rules_window.h"
 
@@ -32,12 +33,14 @@ std::function<double()> clockSeededDraw() {
 Controller::Controller(Options options)
     : m_clock(options.clock ? std::move(options.clock) : SystemClock()),
       m_draw(std::move(options.draw)),
-      m_instance(std::move(options.instanceLockPath)) {}
+      m_instance(std::move(options.instanceLockPath)),
+      m_people(options.peoplePath.isEmpty() ? PeopleFile::defaultPath() : options.peoplePath) {}
 
 Controller::~Controller() {
     for (const QPointer<LifeChartWindow>& chart : m_charts) {
         delete chart.data();
     }
+    delete m_peopleWindow.data();
     delete m_result.data();
     delete m_exit.data();
     delete m_main.data();
@@ -65,6 +68,8 @@ bool Controller::start() {
     connect(m_main, &MainWindow::lifeChartRequested, this,
             [this] { showLifeChart(m_main->input(), m_main); });
     connect(m_main, &MainWindow::rulesRequested, this, [this] { showRules(m_main); });
+    connect(m_main, &MainWindow::savePersonRequested, this, &Controller::savePerson);
+    connect(m_main, &MainWindow::peopleRequested, this, &Controller::showPeople);
     connect(m_main, &MainWindow::closed, this, &Controller::showExitWindow);
     m_main->show();
     // One of the two promotional labels to the front, drawn.
@@ -91,6 +96,10 @@ ResultWindow* Controller::resultWindow() const {
 
 ExitWindow* Controller::exitWindow() const {
     return m_exit;
+}
+
+PeopleWindow* Controller::peopleWindow() const {
+    return m_peopleWindow;
 }
 
 QList<LifeChartWindow*> Controller::lifeChartWindows() const {
@@ -198,6 +207,71 @@ void Controller::showLifeChart(const EssenceInput& input, QWidget* opener) {
     chart->activateWindow();
 }
 
+namespace {
+
+EssenceInput InputOf(const Person& person) {
+    return {Utf16(person.first), Utf16(person.middle), Utf16(person.last),
+            Date{person.born.year(), person.born.month(), person.born.day()}};
+}
+
+}  // namespace
+
+void Controller::savePerson() {
+    if (m_ending || !m_main) {
+        return;
+    }
+    const EssenceInput input = m_main->input();
+    Person person;
+    person.first = FromUtf16(input.firstName);
+    person.middle = FromUtf16(input.middleName);
+    person.last = FromUtf16(input.lastName);
+    person.born = QDate(static_cast<int>(input.born.year), input.born.month, input.born.day);
+    const PeopleChange saved = m_people.save(person);
+    if (!saved.done) {
+        MessageBox::show(m_main, QMessageBox::Warning, saved.message);
+        return;
+    }
+    if (!saved.movedAsideTo.isEmpty()) {
+        MessageBox::show(m_main, QMessageBox::Information, saved.message);
+    }
+    if (m_peopleWindow) {
+        m_peopleWindow->reload();
+    }
+}
+
+void Controller::showPeople() {
+    if (m_ending) {
+        return;
+    }
+    if (m_peopleWindow) {
+        m_peopleWindow->showNormal();
+        m_peopleWindow->raise();
+        m_peopleWindow->activateWindow();
+        return;
+    }
+    m_peopleWindow = new PeopleWindow(m_people, m_rules, m_clock);
+    connect(m_peopleWindow, &PeopleWindow::openRequested, this,
+            [this](const Person& person) { openPerson(InputOf(person)); });
+    connect(m_peopleWindow, &PeopleWindow::lifeChartRequested, this,
+            [this](const Person& person) { showLifeChart(InputOf(person), m_peopleWindow); });
+    m_peopleWindow->placeOver(m_main);
+    m_peopleWindow->show();
+    m_peopleWindow->raise();
+    m_peopleWindow->activateWindow();
+}
+
+void Controller::openPerson(const EssenceInput& input) {
+    if (m_ending || !m_main || !m_main->setInput(input)) {
+        return;
+    }
+    // While a result is on screen the form stays hidden behind it, as always; Back shows it filled in.
+    if (!m_result) {
+        m_main->show();
+        m_main->raise();
+        m_main->activateWindow();
+    }
+}
+
 void Controller::showRules(QWidget* over) {
     if (m_ending) {
         return;
@@ -235,6 +309,9 @@ void Controller::setRules(const Rules& rules) {
             chart->setRules(rules);
         }
     }
+    if (m_peopleWindow) {
+        m_peopleWindow->setRules(rules);
+    }
     if (m_result) {
         m_result->clearResultText();
         reckonResult();
@@ -247,7 +324,7 @@ void Controller::endProgram() {
     }
     m_ending = true;
     // This program's windows: another start in the same process (as in the tests) keeps its own.
-    QList<QPointer<QWidget>> windows{m_result.data(), m_exit.data(), m_main.data()};
+    QList<QPointer<QWidget>> windows{m_result.data(), m_exit.data(), m_main.data(), m_peopleWindow.data()};
     for (const QPointer<LifeChartWindow>& chart : m_charts) {
         windows << chart.data();
     }

@@ -12,6 +12,7 @@
 
 #include "app/single_instance.h"
 #include "essence/reckoning.h"
+#include "people/people_file.h"
 #include "windows/common/clock.h"
 
 class QWidget;
@@ -22,6 +23,7 @@ class AboutWindow;
 class ExitWindow;
 class LifeChartWindow;
 class MainWindow;
+class PeopleWindow;
 class ResultWindow;
 
 class Controller : public QObject {
@@ -34,6 +36,8 @@ public:
         std::function<double()> draw;
         // Path of the single-instance lock file; empty means the per-user default (see SingleInstance).
         QString instanceLockPath;
+        // Path of the people file; empty means people.json in the per-user data folder.
+        QString peoplePath;
     };
 
     explicit Controller(Options options = {});
@@ -57,6 +61,8 @@ public:
     ExitWindow* exitWindow() const;
     // The life chart windows open now, oldest first.
     QList<LifeChartWindow*> lifeChartWindows() const;
+    // The People window, while it is open.
+    PeopleWindow* peopleWindow() const;
 
     // The rules every reckoning follows: read from the settings at start, changed in the rules window.
     const Rules& rules() const { return m_rules; }
@@ -78,6 +84,12 @@ private:
     // The rules window, modal over the window that asked; OK takes the rules chosen.
     void showRules(QWidget* over);
     void reckonResult();
+    // File, Save Person: the form's person into the people file.
+    void savePerson();
+    // File, People: the list of people, raised when it is open.
+    void showPeople();
+    // Open in the People window: the person into the form.
+    void openPerson(const EssenceInput& input);
 
     Clock m_clock;
     std::function<double()> m_draw;
@@ -90,6 +102,8 @@ private:
     // The input behind the result on screen, for its Life Chart button.
     EssenceInput m_resultInput;
     Rules m_rules;
+    PeopleFile m_people;
+    QPointer<PeopleWindow> m_peopleWindow;
     bool m_ending = false;
 };
 

@@ -1,9 +1,11 @@
 // The program: its start (single instance, the main window, the drawn promotional label), the road of one
 // reckoning (Next, Back), the ways out to the exit window, About, and the end.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
@@ -31,6 +33,7 @@
 #include "windows/chart/life_chart_window.h"
 #include "windows/exit/exit_window.h"
 #include "windows/main/main_window.h"
+#include "windows/people/people_window.h"
 #include "windows/result/result_window.h"
 
 using namespace qx;
@@ -61,7 +64,9 @@ QString visibleWindowNames() {
 const QDate kToday(2024, 6, 1);
 
 Controller::Options options(const QString& lockPath, double draw = 0.5) {
-    return {[] { return kToday; }, [draw] { return draw; }, lockPath};
+    // Each test's people file beside its lock, never the user's.
+    return {[] { return kToday; }, [draw] { return draw; }, lockPath,
+            lockPath + QStringLiteral(".people.json")};
 }
 
 void storeReminderDate(QDate date) {
@@ -220,7 +225,7 @@ private slots:
                                    mainShownWhenDrawn = self->mainWindow() && self->mainWindow()->isVisible();
                                    return 0.1;
                                },
-                               m_dir.filePath("a.lock")});
+                               m_dir.filePath("a.lock"), m_dir.filePath("a.people.json")});
         self = &controller;
         QVERIFY(controller.start());
         QVERIFY(controller.mainWindow());
@@ -253,7 +258,7 @@ private slots:
                                    ++draws;
                                    return 0.5;
                                },
-                               lockPath});
+                               lockPath, lockPath + QStringLiteral(".people.json")});
         QVERIFY(controller.start());
         QCOMPARE(seen, QStringList{"question: lock held, 0 windows shown, 0 draws"});
         QCOMPARE(visibleWindows(), QWidgetList{controller.mainWindow()});
@@ -421,7 +426,8 @@ private slots:
                  number);
 
         storeReminderDate(today);
-        Controller controller({[today] { return today; }, [] { return 0.5; }, m_dir.filePath("next.lock")});
+        Controller controller({[today] { return today; }, [] { return 0.5; }, m_dir.filePath("next.lock"),
+                               m_dir.filePath("next.people.json")});
         QVERIFY(controller.start());
         MainWindow* main = controller.mainWindow();
         enterNames(main, first, last, yearText);
@@ -468,7 +474,8 @@ private slots:
         // Left open over New Year: the second Next reckons with the new age.
         QDate today(2024, 12, 31);
         storeReminderDate(today);
-        Controller controller({[&today] { return today; }, [] { return 0.5; }, m_dir.filePath("clock.lock")});
+        Controller controller({[&today] { return today; }, [] { return 0.5; }, m_dir.filePath("clock.lock"),
+                               m_dir.filePath("clock.people.json")});
         QVERIFY(controller.start());
         enterNames(controller.mainWindow(), QStringLiteral("JOHN"), QStringLiteral("SMITH"),
                    QStringLiteral("1996"));
@@ -721,6 +728,73 @@ private slots:
         QCOMPARE(child<QTableWidget>(chart, "table")->horizontalHeaderItem(0)->text(),
                  QStringLiteral("Days"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // --- the people ---
+
+    // A person saved today is there at the next start: File, People lists them, Open fills the form and Life
+    // Chart charts them; saving the same person again keeps one entry.
+    void personSavedIsThereAtTheNextStart() {
+        const QString path = m_dir.filePath("kept.people.json");
+        QFile::remove(path);
+        {
+            Controller::Options first = options(m_dir.filePath("people1.lock"));
+            first.peoplePath = path;
+            Controller controller(first);
+            QVERIFY(controller.start());
+            MainWindow* main = controller.mainWindow();
+            enterNames(main, QStringLiteral("ANNA"), QStringLiteral("LEE"), QStringLiteral("1990"));
+            child<QLineEdit>(main, "txtMiddleName")->setText(QStringLiteral("MARIA"));
+            child<QAction>(main, "actionSavePerson")->trigger();
+            child<QAction>(main, "actionSavePerson")->trigger();
+            QVERIFY(QFile::exists(path));
+            controller.endProgram();
+            SettleEvents();
+        }
+        Controller::Options second = options(m_dir.filePath("people2.lock"));
+        second.peoplePath = path;
+        Controller controller(second);
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        QCOMPARE(child<QLineEdit>(main, "txtFirstName")->text(), QString());
+        child<QAction>(main, "actionPeople")->trigger();
+        PeopleWindow* people = controller.peopleWindow();
+        QVERIFY(people && people->isVisible());
+        auto* list = child<QAbstractItemView>(people, "peopleList");
+        QCOMPARE(list->model()->rowCount(), 1);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        child<QPushButton>(people, "openButton")->click();
+        QCOMPARE(child<QLineEdit>(main, "txtFirstName")->text(), QStringLiteral("ANNA"));
+        QCOMPARE(child<QLineEdit>(main, "txtMiddleName")->text(), QStringLiteral("MARIA"));
+        QCOMPARE(child<QLineEdit>(main, "txtLastName")->text(), QStringLiteral("LEE"));
+        QCOMPARE(child<QComboBox>(main, "cboYear")->currentText(), QStringLiteral("1990"));
+        QVERIFY(main->isVisible());
+
+        child<QPushButton>(people, "lifeChartButton")->click();
+        QCOMPARE(controller.lifeChartWindows().size(), 1);
+        QVERIFY(controller.lifeChartWindows().front()->input() == main->input());
+        // Asked again, the People window comes forward rather than a second one.
+        child<QAction>(main, "actionPeople")->trigger();
+        QCOMPARE(controller.peopleWindow(), people);
+    }
+
+    // A people file that cannot be written gives a message naming it, and the program goes on.
+    void savingToAFileThatCannotBeWrittenSaysSo() {
+        QFile plain(m_dir.filePath("not-a-folder"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        Controller::Options o = options(m_dir.filePath("people3.lock"));
+        o.peoplePath = m_dir.filePath("not-a-folder/people.json");
+        Controller controller(o);
+        QVERIFY(controller.start());
+        MessageRecorder messages;
+        enterNames(controller.mainWindow(), QStringLiteral("ANNA"), QStringLiteral("LEE"),
+                   QStringLiteral("1990"));
+        child<QAction>(controller.mainWindow(), "actionSavePerson")->trigger();
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts().front().contains(QStringLiteral("people.json")),
+                 qPrintable(messages.texts().front()));
+        QVERIFY(!controller.ending());
     }
 
     // --- the ways out ---

@@ -165,4 +165,28 @@ void FitLabelToText(QLabel& label, int leftLimit, int rightLimit) {
     }
 }
 
+void PlaceOver(QWidget& window, const QWidget* opener) {
+    const QScreen* screen = opener ? opener->screen() : window.screen();
+    const QRect free = screen->availableGeometry();
+    // The window manager's frame is not known before the first show; leave room for a title bar and borders.
+    const QMargins frame = window.isVisible()
+                               ? QMargins(window.geometry().left() - window.frameGeometry().left(),
+                                          window.geometry().top() - window.frameGeometry().top(),
+                                          window.frameGeometry().right() - window.geometry().right(),
+                                          window.frameGeometry().bottom() - window.geometry().bottom())
+                               : QMargins(8, 32, 8, 8);
+    const QSize room = free.size().shrunkBy(frame);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.resize(window.size().boundedTo(room).expandedTo(window.minimumSizeHint().boundedTo(room)));
+    const QPoint centre = opener ? opener->frameGeometry().center() : free.center();
+    QRect placed(QPoint(0, 0), window.size().grownBy(frame));
+    placed.moveCenter(centre);
+    // Wholly on the screen's free area, the title bar first.
+    placed.moveLeft(
+        std::clamp(placed.left(), free.left(), std::max(free.left(), free.right() - placed.width() + 1)));
+    placed.moveTop(
+        std::clamp(placed.top(), free.top(), std::max(free.top(), free.bottom() - placed.height() + 1)));
+    window.move(placed.topLeft());
+}
+
 }  // namespace qx

@@ -46,6 +46,10 @@ void UseClassicFrames(QWidget* window);
 // in its picture, as large as the picture.
 void ShowCaptionAndIcon(QWidget& window, QLabel& title, QLabel& picture);
 
+// Sizes a top-level window to its screen's free area (at least its minimum where that fits) and centres it
+// over `opener`, or its screen without one, wholly on the free area.
+void PlaceOver(QWidget& window, const QWidget* opener);
+
 // Places a top-level window in the middle of its screen's free area.
 void CenterOnScreen(QWidget* window);
 

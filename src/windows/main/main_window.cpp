@@ -77,6 +77,12 @@ void MainWindow::setUpWindow() {
         }
     });
     connect(m_ui->actionRules, &QAction::triggered, this, &MainWindow::rulesRequested);
+    connect(m_ui->actionSavePerson, &QAction::triggered, this, [this] {
+        if (ValidateInput()) {
+            emit savePersonRequested();
+        }
+    });
+    connect(m_ui->actionPeople, &QAction::triggered, this, &MainWindow::peopleRequested);
     connect(m_ui->cmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->actionExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->actionOnline, &QAction::triggered, this, [] { OpenSitePage(SitePage::HelpWebPage); });
@@ -107,6 +113,21 @@ EssenceInput MainWindow::input() const {
             Utf16(m_ui->txtLastName->text()),
             Date{m_ui->cboYear->currentText().toLongLong(), m_ui->cboMonth->currentIndex() + 1,
                  m_ui->cboDay->currentIndex() + 1}};
+}
+
+bool MainWindow::setInput(const EssenceInput& input) {
+    const int yearPosition = m_ui->cboYear->findText(QString::number(input.born.year));
+    if (yearPosition < 0 || input.born.month < 1 || input.born.month > 12 || input.born.day < 1 ||
+        input.born.day > 31) {
+        return false;
+    }
+    m_ui->txtFirstName->setText(FromUtf16(input.firstName));
+    m_ui->txtMiddleName->setText(FromUtf16(input.middleName));
+    m_ui->txtLastName->setText(FromUtf16(input.lastName));
+    m_ui->cboDay->setCurrentIndex(input.born.day - 1);
+    m_ui->cboMonth->setCurrentIndex(input.born.month - 1);
+    m_ui->cboYear->setCurrentIndex(yearPosition);
+    return true;
 }
 
 void MainWindow::setLetterRule(LetterRule rule) {

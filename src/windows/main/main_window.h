@@ -40,6 +40,9 @@ public:
 
     // The names as they stand and the date of birth picked.
     EssenceInput input() const;
+    // Puts a person into the form: the three names as given and the date of birth, a year from the list.
+    // Answers false, and changes nothing, for a date the lists do not hold.
+    bool setInput(const EssenceInput& input);
 
     // Which characters count as letters, for the check that each name has one.
     // Where letters with marks count, the name boxes also write small letters with marks as capitals.
@@ -55,6 +58,10 @@ signals:
     void lifeChartRequested();
     // File, Reckoning Rules.
     void rulesRequested();
+    // File, Save Person with input that passed the checks.
+    void savePersonRequested();
+    // File, People.
+    void peopleRequested();
     // Help, About Software.
     void aboutRequested();
     // The window was closed (close box, File, Exit or the Exit button); it is hidden and stays loaded.

@@ -610,24 +610,7 @@ void PeopleWindow::askAndExport() {
 }
 
 void PeopleWindow::placeOver(const QWidget* opener) {
-    const QScreen* screen = opener ? opener->screen() : this->screen();
-    const QRect free = screen->availableGeometry();
-    // The window manager's frame is not known before the first show; leave room for a title bar and borders.
-    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
-                                                  geometry().top() - frameGeometry().top(),
-                                                  frameGeometry().right() - geometry().right(),
-                                                  frameGeometry().bottom() - geometry().bottom())
-                                       : QMargins(8, 32, 8, 8);
-    const QSize room = free.size().shrunkBy(frame);
-    resize(size().boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
-    const QPoint centre = opener ? opener->frameGeometry().center() : free.center();
-    QRect placed(QPoint(0, 0), size().grownBy(frame));
-    placed.moveCenter(centre);
-    placed.moveLeft(
-        std::clamp(placed.left(), free.left(), std::max(free.left(), free.right() - placed.width() + 1)));
-    placed.moveTop(
-        std::clamp(placed.top(), free.top(), std::max(free.top(), free.bottom() - placed.height() + 1)));
-    move(placed.topLeft());
+    PlaceOver(*this, opener);
 }
 
 }  // namespace qx

@@ -255,9 +255,12 @@ private slots:
             }
             return all;
         };
-        QCOMPARE(entries(child<QMenu>("menuFile")),
-                 (QStringList{"&Next=actionNext", "Life &Chart=actionLifeChart",
-                              "Reckoning &Rules...=actionRules", "E&xit=actionExit"}));
+        QCOMPARE(
+            entries(child<QMenu>("menuFile")),
+            (QStringList{"&Next=actionNext", "Life &Chart=actionLifeChart", "Reckoning &Rules...=actionRules",
+                         "Save &Person=actionSavePerson", "&People...=actionPeople", "E&xit=actionExit"}));
+        QCOMPARE(action("actionSavePerson")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(action("actionPeople")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         QCOMPARE(action("actionLifeChart")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(entries(child<QMenu>("menuHelp")),
                  (QStringList{"&Online Help=actionOnline", "&Visit Us Online=actionVisit",
@@ -626,6 +629,34 @@ private slots:
         QCOMPARE(next.count(), 0);
         QCOMPARE(m_messages->requests.size(), 2);
         QVERIFY(m_window->isVisible());  // the form stays as it was
+    }
+
+    // File, Save Person runs the same checks as Next before it asks for the person to be kept; File, People
+    // asks for the list whatever the form holds.
+    void savePersonAfterTheChecksAndPeopleAlways() {
+        QSignalSpy save(m_window, &MainWindow::savePersonRequested);
+        QSignalSpy people(m_window, &MainWindow::peopleRequested);
+        enter({"", "", "SMITH", 0, 0, 90});
+        action("actionSavePerson")->trigger();
+        QCOMPARE(m_messages->texts(), QStringList{"Please Enter Your First Name"});
+        QCOMPARE(save.count(), 0);
+        action("actionPeople")->trigger();
+        QCOMPARE(people.count(), 1);
+        enter({"JOHN", "", "SMITH", 6, 20, 90});
+        action("actionSavePerson")->trigger();
+        QCOMPARE(save.count(), 1);
+        QCOMPARE(m_messages->requests.size(), 1);
+    }
+
+    // A person put into the form fills the boxes and the lists as the user would; a date the lists do not
+    // hold changes nothing.
+    void setInputFillsTheForm() {
+        QVERIFY(m_window->setInput({u"ANNA", u"MARIA", u"LEE", Date{1990, 2, 28}}));
+        QVERIFY(inputs() == (Inputs{"ANNA", "MARIA", "LEE", 1, 27, yearPosition(1990)}));
+        QVERIFY(m_window->input() == (EssenceInput{u"ANNA", u"MARIA", u"LEE", Date{1990, 2, 28}}));
+        QVERIFY(!m_window->setInput({u"ZED", u"", u"KIM", Date{1899, 1, 1}}));
+        QVERIFY(!m_window->setInput({u"ZED", u"", u"KIM", Date{2000, 13, 1}}));
+        QVERIFY(inputs() == (Inputs{"ANNA", "MARIA", "LEE", 1, 27, yearPosition(1990)}));
     }
 
     // File, Reckoning Rules asks for the rules window whatever the form holds: no check, no message.
