@@ -99,13 +99,14 @@ $(BENCH_BUILD)/CMakeCache.txt:
 
 bench: $(BENCH_BUILD)/CMakeCache.txt
 	@tools/setup.sh libbenchmark-dev
-	cmake --build $(BENCH_BUILD) --target program_with_probe bench_essence bare_window startup_launcher bench_next bench_chart
+	cmake --build $(BENCH_BUILD) --target program_with_probe bench_essence bare_window startup_launcher bench_next bench_chart bench_people
 	$(BENCH_BUILD)/bench/bench_essence --benchmark_counters_tabular=true
 	xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
 	    $(BENCH_BUILD)/bench/startup_launcher $(BENCH_RUNS) $(BENCH_BUILD)/bench/program_with_probe \
 	    $(BENCH_BUILD)/bench/bare_window "$(BENCH_BUILD)/bench/bare_window text"
 	xvfb-run -a -s "-screen 0 1280x800x24 -noreset" $(BENCH_BUILD)/bench/bench_next $(NEXT_ROUNDS)
 	xvfb-run -a -s "-screen 0 1280x800x24 -noreset" $(BENCH_BUILD)/bench/bench_chart $(BENCH_RUNS)
+	xvfb-run -a -s "-screen 0 1280x800x24 -noreset" env QT_QPA_PLATFORM=xcb $(BENCH_BUILD)/bench/bench_people $(BENCH_RUNS)
 
 # The package build has its own folder and build type and leaves the tests out, so build/ stays as it is.
 $(PACKAGE_BUILD)/CMakeCache.txt:

@@ -1,0 +1,146 @@
+// The people file and window with 10,000 people: reading the file, opening the People window until it has
+// been painted, one keystroke in its find box, and saving one person (which reads and merges the file
+// first). Prints the median of each over the runs. Runs on any display (offscreen by default).
+//
+// Usage: bench_people [RUNS]   (15 by default)
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "people/people_file.h"
+#include "people/people_json.h"
+#include "windows/common/message_box.h"
+#include "windows/people/people_window.h"
+
+namespace {
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void PrintFigure(const char* what, const std::vector<double>& ms, const char* target) {
+    std::printf("%s: median %.2f ms over %zu runs (fastest %.2f, slowest %.2f; target: %s)\n", what,
+                Median(ms), ms.size(), *std::min_element(ms.begin(), ms.end()),
+                *std::max_element(ms.begin(), ms.end()), target);
+}
+
+double Ms(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// 10,000 different people with names of every letter, notes of a line or two.
+QList<qx::Person> TenThousandPeople() {
+    QList<qx::Person> people;
+    const QDateTime added = QDateTime(QDate(2026, 1, 2), QTime(9, 30), Qt::UTC);
+    for (int i = 0; i < 10'000; ++i) {
+        qx::Person person;
+        const auto name = [i](int salt) {
+            QString text;
+            for (int n = i * 7 + salt; text.size() < 6; n /= 26) {
+                text += QChar(static_cast<char16_t>(u'A' + (n + static_cast<int>(text.size()) * salt) % 26));
+            }
+            return text;
+        };
+        person.first = name(3);
+        person.middle = i % 3 == 0 ? QString() : name(5);
+        person.last = name(11);
+        person.born = QDate(1900 + i % 151, 1 + i % 12, 1 + i % 28);
+        person.bornText = person.born.toString(Qt::ISODate);
+        person.note = i % 10 == 0 ? QStringLiteral("met at the fair\nasked again in May") : QString();
+        person.added = added;
+        person.used = added;
+        people << person;
+    }
+    return people;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("qx-bench"));
+    qx::MessageBox::setHook([](const qx::MessageRequest& request) {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(request.text));
+        std::exit(1);
+        return QMessageBox::Ok;
+    });
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("people.json"));
+    const QByteArray bytes = qx::PeopleJson(TenThousandPeople());
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            std::fputs("could not write the people file\n", stderr);
+            return 1;
+        }
+    }
+    qx::PeopleFile file(path);
+
+    std::vector<double> reads, opens, keys, saves;
+    for (int run = 0; run < runs + 1; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const qx::PeopleRead read = file.read();
+        const double readMs = Ms(timer);
+        if (!read.fine() || read.people.size() < 10'000) {
+            std::fputs("the people file did not read back\n", stderr);
+            return 1;
+        }
+
+        timer.restart();
+        auto* window = new qx::PeopleWindow(file, qx::kProgramRules, [] { return QDate(2026, 6, 1); });
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window)) {
+            return 1;
+        }
+        window->repaint();
+        const double openMs = Ms(timer);
+
+        auto* find = window->findChild<QLineEdit*>(QStringLiteral("filterBox"));
+        if (find == nullptr) {
+            return 1;
+        }
+        find->setFocus();
+        timer.restart();
+        QTest::keyClick(find, Qt::Key_A);
+        QCoreApplication::processEvents();
+        window->repaint();
+        const double keyMs = Ms(timer);
+
+        qx::Person one = read.people.at(run % read.people.size());
+        one.note = QStringLiteral("seen again, run %1").arg(run);
+        timer.restart();
+        const qx::PeopleChange saved = file.save(one);
+        const double saveMs = Ms(timer);
+        if (!saved.done) {
+            std::fprintf(stderr, "saving one person failed: %s\n", qPrintable(saved.message));
+            return 1;
+        }
+        delete window;
+        if (run > 0) {  // the first run warms the caches up
+            reads.push_back(readMs);
+            opens.push_back(openMs);
+            keys.push_back(keyMs);
+            saves.push_back(saveMs);
+        }
+    }
+    std::printf("People file of 10,000 people (%.1f MB):\n", bytes.size() / 1e6);
+    PrintFigure("  read", reads, "under 50 ms");
+    PrintFigure("  People window opened and painted", opens, "under 100 ms");
+    PrintFigure("  a keystroke in the find box, list painted", keys, "under 16 ms");
+    PrintFigure("  one person saved (read, merged, written)", saves, "under 50 ms");
+    qx::MessageBox::clearHook();
+    return 0;
+}
