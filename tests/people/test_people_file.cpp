@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,13 +5,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <optional>
 
 #include "people/people_file.h"
 #include "people/people_json.h"
+#include "support/file_size_limit.h"
+#include "support/people_test_support.h"
 
 using namespace qx;
+using qx::test::FileSizeLimit;
 
 Q_DECLARE_METATYPE(qx::Person)
 
@@ -39,16 +39,7 @@ const QDateTime kFriday(QDate(2026, 3, 6), QTime(17, 45), Qt::UTC);
 
 Person Someone(const QString& first, const QString& middle, const QString& last, QDate born,
                const QString& note = {}) {
-    Person person;
-    person.first = first;
-    person.middle = middle;
-    person.last = last;
-    person.born = born;
-    person.bornText = born.toString(Qt::ISODate);
-    person.note = note;
-    person.added = kMonday;
-    person.used = kMonday;
-    return person;
+    return qx::test::MakePerson(first, middle, last, born, note, kMonday);
 }
 
 const Person kJohn = Someone(QStringLiteral("JOHN"), QStringLiteral("PAUL"), QStringLiteral("SMITH"),
@@ -93,27 +84,6 @@ QByteArray EntriesOf(const QList<Person>& people) {
 QByteArray FileOf(const QByteArray& entries) {
     return "{\"format\": 1, \"people\": [" + entries + "]}";
 }
-
-// Each file written past `bytes` fails as on a full disk, for as long as this lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        const rlimit limit{bytes, m_old.rlim_max};
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    bool m_set = false;
-    void (*m_oldHandler)(int) = SIG_DFL;
-};
 
 }  // namespace
 

@@ -64,22 +64,8 @@ LifeChartWindow::LifeChartWindow(EssenceInput input, const Rules& rules, Clock c
     ShowName(m_ui->lblMiddleName, FromUtf16(m_chart.input.middleName));
     ShowName(m_ui->lblLastName, FromUtf16(m_chart.input.lastName));
 
-    // The table and the explanation are for reading: navy text on the palest blues of the house colours
-    // (white on the window's light blue is too faint for rows of figures), and a navy selection.
-    for (QWidget* box : {static_cast<QWidget*>(m_ui->table), static_cast<QWidget*>(m_ui->details)}) {
-        QPalette palette = box->palette();
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, QPalette::Base, kReadingBase);
-            palette.setColor(group, QPalette::AlternateBase, kReadingAlternateBase);
-            palette.setColor(group, QPalette::Text, kReadingInk);
-            palette.setColor(group, QPalette::Button, kReadingHeader);
-            palette.setColor(group, QPalette::ButtonText, kReadingInk);
-            palette.setColor(group, QPalette::WindowText, kReadingInk);
-            palette.setColor(group, QPalette::Highlight, kAccentNavy);
-            palette.setColor(group, QPalette::HighlightedText, kLightInk);
-        }
-        box->setPalette(palette);
-    }
+    UseReadingColours(*m_ui->table);
+    UseReadingColours(*m_ui->details);
     showChart();
     m_ui->splitter->setStretchFactor(0, 3);
     m_ui->splitter->setStretchFactor(1, 2);

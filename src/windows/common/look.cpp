@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QProxyStyle>
 #include <QRect>
 #include <QRegion>
@@ -187,6 +188,22 @@ void PlaceOver(QWidget& window, const QWidget* opener) {
     placed.moveTop(
         std::clamp(placed.top(), free.top(), std::max(free.top(), free.bottom() - placed.height() + 1)));
     window.move(placed.topLeft());
+}
+
+void UseReadingColours(QWidget& widget) {
+    QPalette palette = widget.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, kReadingBase);
+        palette.setColor(group, QPalette::AlternateBase, kReadingAlternateBase);
+        palette.setColor(group, QPalette::Text, kReadingInk);
+        palette.setColor(group, QPalette::Button, kReadingHeader);
+        palette.setColor(group, QPalette::ButtonText, kReadingInk);
+        palette.setColor(group, QPalette::WindowText, kReadingInk);
+        palette.setColor(group, QPalette::ToolTipText, kReadingInk);
+        palette.setColor(group, QPalette::Highlight, kAccentNavy);
+        palette.setColor(group, QPalette::HighlightedText, kLightInk);
+    }
+    widget.setPalette(palette);
 }
 
 }  // namespace qx

@@ -46,6 +46,10 @@ void UseClassicFrames(QWidget* window);
 // in its picture, as large as the picture.
 void ShowCaptionAndIcon(QWidget& window, QLabel& title, QLabel& picture);
 
+// Rows of figures and text for reading: navy ink on the palest house blues (white on the window's light blue
+// is too faint for them), and a navy selection.
+void UseReadingColours(QWidget& widget);
+
 // Sizes a top-level window to its screen's free area (at least its minimum where that fits) and centres it
 // over `opener`, or its screen without one, wholly on the free area.
 void PlaceOver(QWidget& window, const QWidget* opener);

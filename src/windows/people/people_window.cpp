@@ -263,19 +263,7 @@ PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QW
     window.setColor(QPalette::Window, kWindowBlue);
     window.setColor(QPalette::WindowText, kLightInk);
     setPalette(window);
-    QPalette reading = m_ui->peopleList->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        reading.setColor(group, QPalette::Base, kReadingBase);
-        reading.setColor(group, QPalette::AlternateBase, kReadingAlternateBase);
-        reading.setColor(group, QPalette::Text, kReadingInk);
-        reading.setColor(group, QPalette::Button, kReadingHeader);
-        reading.setColor(group, QPalette::ButtonText, kReadingInk);
-        reading.setColor(group, QPalette::WindowText, kReadingInk);
-        reading.setColor(group, QPalette::ToolTipText, kReadingInk);
-        reading.setColor(group, QPalette::Highlight, kAccentNavy);
-        reading.setColor(group, QPalette::HighlightedText, kLightInk);
-    }
-    m_ui->peopleList->setPalette(reading);
+    UseReadingColours(*m_ui->peopleList);
 
     m_model->setHorizontalHeaderLabels({QStringLiteral("First"), QStringLiteral("Middle"),
                                         QStringLiteral("Last"), QStringLiteral("Born"),

@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -19,10 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <csignal>
 #include <optional>
 
 #include "essence/essence.h"
+#include "support/file_size_limit.h"
 #include "support/find_child.h"
 #include "windows/chart/life_chart_picture.h"
 #include "windows/chart/life_chart_window.h"
@@ -95,28 +94,6 @@ std::optional<QList<QStringList>> ReadCsv(const QByteArray& bytes) {
     }
     return records;
 }
-
-// While it lives, no file of this process may grow beyond `bytes`: a longer write fails as on a full disk,
-// for root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        const rlimit limit{bytes, m_old.rlim_max};
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    bool m_set = false;
-    void (*m_oldHandler)(int) = SIG_DFL;
-};
 
 QStringList Entries(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);

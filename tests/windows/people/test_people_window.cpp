@@ -19,6 +19,7 @@
 #include "people/people_file.h"
 #include "people/people_json.h"
 #include "support/find_child.h"
+#include "support/people_test_support.h"
 #include "support/recorders.h"
 #include "support/rules_test_support.h"
 #include "support/settle_events.h"
@@ -40,16 +41,7 @@ enum Column { First, Middle, Last, Born, Number, Note };
 
 Person Someone(const QString& first, const QString& middle, const QString& last, QDate born,
                const QString& note = {}) {
-    Person person;
-    person.first = first;
-    person.middle = middle;
-    person.last = last;
-    person.born = born;
-    person.bornText = born.toString(Qt::ISODate);
-    person.note = note;
-    person.added = kNow;
-    person.used = kNow;
-    return person;
+    return qx::test::MakePerson(first, middle, last, born, note, kNow);
 }
 
 const Person kJohn = Someone(QStringLiteral("John"), QStringLiteral("Paul"), QStringLiteral("Smith"),
