@@ -51,7 +51,7 @@ bool Replace(QList<Person>& people, const Person& person) {
     const PersonKey key(person);
     bool found = false;
     for (qsizetype i = 0; i < people.size();) {
-        if (PersonKey(people[i]) != key) {
+        if (!key.matches(people[i])) {
             ++i;
         } else if (!found) {
             people[i] = person;
@@ -172,7 +172,7 @@ PeopleChange PeopleFile::save(const Person& person) {
         saved.added = now;
         const PersonKey key(person);
         for (const Person& known : std::as_const(people)) {
-            if (PersonKey(known) == key) {
+            if (key.matches(known)) {
                 saved.added = known.added.isValid() ? known.added : now;
                 if (saved.original.isUndefined()) {
                     saved.original = known.original;
@@ -187,7 +187,7 @@ PeopleChange PeopleFile::save(const Person& person) {
 PeopleChange PeopleFile::remove(const Person& person) {
     const PersonKey key(person);
     return change([&](QList<Person>& people) {
-        people.removeIf([&](const Person& known) { return PersonKey(known) == key; });
+        people.removeIf([&](const Person& known) { return key.matches(known); });
     });
 }
 

@@ -4,9 +4,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QRegularExpression>
 #include <QStringList>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "essence/life_chart_text.h"
 
@@ -24,65 +25,112 @@ const QString kUsed = QStringLiteral("used");
 
 // A text with an unpaired surrogate has no UTF-8 form: read it as the file will hold it once written, with
 // U+FFFD in its place, so that what is read and what is written back are the same.
+// Almost every text has none, and is then shared rather than copied.
 QString WithoutLoneSurrogates(const QString& text) {
     QString out = text;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        if (out[i].isHighSurrogate() && i + 1 < out.size() && out[i + 1].isLowSurrogate()) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             ++i;
-        } else if (out[i].isSurrogate()) {
+        } else if (text[i].isSurrogate()) {
             out[i] = QChar(QChar::ReplacementCharacter);
         }
     }
     return out;
 }
 
+// The number that `count` digits from `at` spell; nullopt when one of them is not a digit 0-9.
+std::optional<int> Digits(QStringView text, qsizetype at, qsizetype count) {
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// "YYYY-MM-DD" read as it stands: the day may not exist (QDate is then invalid); nullopt when the text is
+// not of that shape.
+std::optional<QDate> IsoDay(QStringView text) {
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-') {
+        return std::nullopt;
+    }
+    const auto year = Digits(text, 0, 4);
+    const auto month = Digits(text, 5, 2);
+    const auto day = Digits(text, 8, 2);
+    if (!year || !month || !day) {
+        return std::nullopt;
+    }
+    return QDate(*year, *month, *day);
+}
+
+// The moments this program writes, "YYYY-MM-DDTHH:MM:SS.mmmZ", read without Qt's general ISO 8601 parser,
+// which takes most of the time of reading a long list. Anything else (another offset, no milliseconds, a
+// leap second) is nullopt and goes through that parser.
+std::optional<QDateTime> CanonicalMoment(QStringView text) {
+    if (text.size() != 24 || text[10] != u'T' || text[13] != u':' || text[16] != u':' || text[19] != u'.' ||
+        text[23] != u'Z') {
+        return std::nullopt;
+    }
+    const std::optional<QDate> day = IsoDay(text.first(10));
+    const auto hour = Digits(text, 11, 2);
+    const auto minute = Digits(text, 14, 2);
+    const auto second = Digits(text, 17, 2);
+    const auto ms = Digits(text, 20, 3);
+    if (!day || !day->isValid() || !hour || !minute || !second || !ms) {
+        return std::nullopt;
+    }
+    const QTime time(*hour, *minute, *second, *ms);
+    if (!time.isValid()) {
+        return std::nullopt;
+    }
+    return QDateTime(*day, time, Qt::UTC);
+}
+
 class EntryReader {
 public:
     explicit EntryReader(const QJsonObject& entry) : m_entry(entry) {}
 
-    QString text(const QString& key) {
-        const QJsonValue value = m_entry.value(key);
-        if (value.isUndefined()) {
-            note(QStringLiteral("\"%1\" is missing").arg(key));
-            return {};
-        }
-        if (!value.isString()) {
-            note(QStringLiteral("\"%1\" is not a text").arg(key));
-            return {};
-        }
-        return WithoutLoneSurrogates(value.toString());
-    }
+    // Empty, and noted, when the entry has no text under `key`.
+    QString text(const QString& key) { return written(key).value_or(QString()); }
 
-    QDate born(const QString& text) {
-        static const QRegularExpression kIsoDay(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
-        if (!m_entry.value(kBorn).isString()) {
-            return {};  // already noted
+    // The day, when it is one that can be reckoned; `text` is set to what the entry says.
+    QDate born(const QString& key, QString& writtenText) {
+        const std::optional<QString> text = written(key);
+        if (!text) {
+            return {};
         }
-        if (!kIsoDay.match(text).hasMatch()) {
+        writtenText = *text;
+        const std::optional<QDate> day = IsoDay(*text);
+        if (!day) {
             note(QStringLiteral("the date of birth is not written as YYYY-MM-DD"));
             return {};
         }
-        const QDate date(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
-        if (!date.isValid()) {
-            note(QStringLiteral("the date of birth %1 does not exist").arg(text));
+        if (!day->isValid()) {
+            note(QStringLiteral("the date of birth %1 does not exist").arg(*text));
             return {};
         }
-        if (date.year() < kFirstBirthYear || date.year() > kLastBirthYear) {
+        if (day->year() < kFirstBirthYear || day->year() > kLastBirthYear) {
             note(QStringLiteral("the year of birth %1 is outside %2 to %3")
-                     .arg(date.year())
+                     .arg(day->year())
                      .arg(kFirstBirthYear)
                      .arg(kLastBirthYear));
             return {};
         }
-        return date;
+        return *day;
     }
 
     QDateTime moment(const QString& key) {
-        const QString text = this->text(key);
-        if (!m_entry.value(key).isString()) {
+        const std::optional<QString> text = written(key);
+        if (!text) {
             return {};
         }
-        QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+        if (const std::optional<QDateTime> moment = CanonicalMoment(*text)) {
+            return *moment;
+        }
+        QDateTime moment = QDateTime::fromString(*text, Qt::ISODateWithMs);
         if (!moment.isValid()) {
             note(QStringLiteral("\"%1\" is not an ISO 8601 date and time").arg(key));
             return {};
@@ -99,6 +147,19 @@ public:
     QString problem() const { return m_problems.join(QStringLiteral("; ")); }
 
 private:
+    std::optional<QString> written(const QString& key) {
+        const QJsonValue value = m_entry.value(key);
+        if (value.isUndefined()) {
+            note(QStringLiteral("\"%1\" is missing").arg(key));
+            return std::nullopt;
+        }
+        if (!value.isString()) {
+            note(QStringLiteral("\"%1\" is not a text").arg(key));
+            return std::nullopt;
+        }
+        return WithoutLoneSurrogates(value.toString());
+    }
+
     void note(const QString& problem) { m_problems.append(problem); }
 
     QJsonObject m_entry;
@@ -116,17 +177,12 @@ Person ReadPerson(const QJsonValue& value) {
     person.first = entry.text(kFirst);
     person.middle = entry.text(kMiddle);
     person.last = entry.text(kLast);
-    person.bornText = entry.text(kBorn);
-    person.born = entry.born(person.bornText);
+    person.born = entry.born(kBorn, person.bornText);
     person.note = entry.text(kNote);
     person.added = entry.moment(kAdded);
     person.used = entry.moment(kUsed);
     person.problem = entry.problem();
     return person;
-}
-
-QString MomentText(const QDateTime& moment) {
-    return moment.isValid() ? moment.toUTC().toString(Qt::ISODateWithMs) : QString();
 }
 
 QJsonValue WritePerson(const Person& person) {
@@ -143,6 +199,113 @@ QJsonValue WritePerson(const Person& person) {
     entry.insert(kAdded, MomentText(person.added));
     entry.insert(kUsed, MomentText(person.used));
     return entry;
+}
+
+// Qt's JSON writer for one entry, indented to its place in the list of people.
+void AppendQtWritten(QByteArray& json, const QJsonValue& entry) {
+    // "[\n" + the entry, each line indented by four + "\n]\n"; the list's entries are indented by eight.
+    const QByteArray alone = QJsonDocument(QJsonArray{entry}).toJson(QJsonDocument::Indented);
+    const QByteArrayView lines = QByteArrayView(alone).sliced(2, alone.size() - 5);
+    json += "    ";
+    for (const char c : lines) {
+        json += c;
+        if (c == '\n') {
+            json += "    ";
+        }
+    }
+}
+
+// A text as Qt's JSON writer spells it: UTF-8, with \" \\ \b \f \n \r \t, \u00xx for the other controls
+// and \uxxxx for a surrogate without its pair.
+void AppendJsonText(QByteArray& json, const QString& text) {
+    constexpr char kHex[] = "0123456789abcdef";
+    const auto escaped = [&json, &kHex](char16_t u) {
+        json += "\\u";
+        for (const int shift : {12, 8, 4, 0}) {
+            json += kHex[(u >> shift) & 0xf];
+        }
+    };
+    json += '"';
+    const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = c + text.size();
+    for (; c != end; ++c) {
+        const char16_t u = *c;
+        if (u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\') {
+            json += static_cast<char>(u);
+        } else if (u < 0x80) {
+            switch (u) {
+                case u'"':
+                    json += "\\\"";
+                    break;
+                case u'\\':
+                    json += "\\\\";
+                    break;
+                case u'\b':
+                    json += "\\b";
+                    break;
+                case u'\f':
+                    json += "\\f";
+                    break;
+                case u'\n':
+                    json += "\\n";
+                    break;
+                case u'\r':
+                    json += "\\r";
+                    break;
+                case u'\t':
+                    json += "\\t";
+                    break;
+                default:
+                    escaped(u);
+                    break;
+            }
+        } else if (u < 0x800) {
+            json += static_cast<char>(0xc0 | (u >> 6));
+            json += static_cast<char>(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && c + 1 != end && QChar::isLowSurrogate(c[1])) {
+            const char32_t code = QChar::surrogateToUcs4(u, c[1]);
+            ++c;
+            json += static_cast<char>(0xf0 | (code >> 18));
+            json += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+            json += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+            json += static_cast<char>(0x80 | (code & 0x3f));
+        } else if (QChar::isSurrogate(u)) {
+            escaped(u);
+        } else {
+            json += static_cast<char>(0xe0 | (u >> 12));
+            json += static_cast<char>(0x80 | ((u >> 6) & 0x3f));
+            json += static_cast<char>(0x80 | (u & 0x3f));
+        }
+    }
+    json += '"';
+}
+
+// Whether the entry is exactly our seven fields: a person made here, or read with nothing more.
+bool WrittenAsOurs(const Person& person) {
+    if (person.original.isUndefined()) {
+        return true;
+    }
+    return person.usable() && person.original.isObject() && person.original.toObject().size() == 7;
+}
+
+// One entry of our seven fields, in the order Qt keeps the keys of an object (sorted).
+void AppendEntry(QByteArray& json, const Person& person) {
+    const std::pair<const char*, QString> fields[] = {{"added", MomentText(person.added)},
+                                                      {"born", BornText(person)},
+                                                      {"first", person.first},
+                                                      {"last", person.last},
+                                                      {"middle", person.middle},
+                                                      {"note", person.note},
+                                                      {"used", MomentText(person.used)}};
+    json += "        {\n";
+    for (const auto& [key, text] : fields) {
+        json += "            \"";
+        json += key;
+        json += "\": ";
+        AppendJsonText(json, text);
+        json += key == fields[6].first ? "\n" : ",\n";
+    }
+    json += "        }";
 }
 
 QString NotJsonReason(const QByteArray& bytes, const QJsonParseError& error) {
@@ -213,14 +376,23 @@ ParsedPeople ParsePeople(const QByteArray& bytes) {
 }
 
 QByteArray PeopleJson(const QList<Person>& people) {
-    QJsonArray entries;
-    for (const Person& person : people) {
-        entries.append(WritePerson(person));
+    // Written by hand as QJsonDocument::toJson(Indented) writes it, byte for byte: building a QJsonObject
+    // for each of thousands of entries took most of the time of a save. An entry that carries more than our
+    // fields, or goes back untouched, is still written by Qt.
+    QByteArray json;
+    json.reserve(64 + people.size() * 320);
+    json += "{\n    \"format\": 1,\n    \"people\": [\n";
+    for (qsizetype i = 0; i < people.size(); ++i) {
+        const Person& person = people[i];
+        if (WrittenAsOurs(person)) {
+            AppendEntry(json, person);
+        } else {
+            AppendQtWritten(json, WritePerson(person));
+        }
+        json += i + 1 < people.size() ? ",\n" : "\n";
     }
-    QJsonObject root;
-    root.insert(QStringLiteral("format"), kPeopleFormat);
-    root.insert(QStringLiteral("people"), entries);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    json += "    ]\n}\n";
+    return json;
 }
 
 QByteArray PeopleCsv(const QList<Person>& people) {

@@ -43,12 +43,21 @@ struct Person {
 struct PersonKey {
     explicit PersonKey(const Person& person);
 
+    // Whether `person` has this key: as PersonKey(person) == *this, without making a key, for going through
+    // thousands of entries.
+    bool matches(const Person& person) const;
+
     QString first;
     QString middle;
     QString last;
     QString born;  // as written, so that entries with a date that does not exist still have a key
 
-    friend bool operator==(const PersonKey&, const PersonKey&) = default;
+    friend bool operator==(const PersonKey& a, const PersonKey& b) {
+        return a.first == b.first && a.middle == b.middle && a.last == b.last && a.born == b.born;
+    }
+
+private:
+    QDate m_day;  // the date of birth when it is one
 };
 
 inline size_t qHash(const PersonKey& key, size_t seed = 0) {
@@ -57,5 +66,12 @@ inline size_t qHash(const PersonKey& key, size_t seed = 0) {
 
 // The date of birth as the file writes it.
 QString BornText(const Person& person);
+
+// "YYYY-MM-DD", as QDate::toString(Qt::ISODate) writes it.
+QString IsoDayText(QDate day);
+
+// A moment in UTC to the millisecond, as QDateTime::toString(Qt::ISODateWithMs) writes it
+// ("2026-01-02T09:30:00.000Z"). Empty for an invalid moment.
+QString MomentText(const QDateTime& moment);
 
 }  // namespace qx

@@ -1,6 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -81,6 +84,29 @@ QByteArray EntriesOf(const QList<Person>& people) {
     return json.mid(open + 1, json.lastIndexOf(']') - open - 1);
 }
 
+// An entry and a file as Qt's own JSON writer writes them, to hold the program's faster writer to.
+QJsonObject QtWrittenEntry(const Person& person) {
+    const auto moment = [](const QDateTime& at) {
+        return at.isValid() ? at.toUTC().toString(Qt::ISODateWithMs) : QString();
+    };
+    return QJsonObject{{QStringLiteral("first"), person.first},
+                       {QStringLiteral("middle"), person.middle},
+                       {QStringLiteral("last"), person.last},
+                       {QStringLiteral("born"), person.born.toString(Qt::ISODate)},
+                       {QStringLiteral("note"), person.note},
+                       {QStringLiteral("added"), moment(person.added)},
+                       {QStringLiteral("used"), moment(person.used)}};
+}
+
+QByteArray QtWritten(const QList<Person>& people) {
+    QJsonArray entries;
+    for (const Person& person : people) {
+        entries.append(QtWrittenEntry(person));
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("format"), 1}, {QStringLiteral("people"), entries}})
+        .toJson(QJsonDocument::Indented);
+}
+
 QByteArray FileOf(const QByteArray& entries) {
     return "{\"format\": 1, \"people\": [" + entries + "]}";
 }
@@ -157,6 +183,46 @@ private slots:
         }
         // Written again as read, the file does not change.
         QCOMPARE(PeopleJson(read.people), Bytes(path));
+    }
+
+    // The file is written as Qt writes JSON, byte for byte, whatever the texts hold; entries with more than
+    // the program's fields, or that go back untouched, keep their place and indentation.
+    void writtenAsQtWritesJson_data() {
+        QTest::addColumn<QList<Person>>("people");
+        QTest::newRow("no one") << QList<Person>{};
+        QTest::newRow("one") << QList<Person>{kJohn};
+        const QDate born(1980, 5, 17);
+        QTest::newRow("odd texts") << QList<Person>{
+            Someone(QStringLiteral("O\"NEIL\\"), QString(QChar(0)) + u'\x1f' + u'\x7f' + u'\t',
+                    QStringLiteral("\b\f\n\r/"), born,
+                    QStringLiteral("\u00e9\u0800\uFFFF\U0001F600\U0010FFFF")),
+            Someone(QString(QChar(0xD800)), QString(QChar(0xDFFF)) + QChar(0xD83D),
+                    QString(QChar(0xDE00)) + QChar(0xD83D), born, QString(300, QChar(0x07FF)))};
+        Person timed = kMary;
+        timed.added = QDateTime(QDate(2025, 1, 31), QTime(23, 59, 59, 999), Qt::OffsetFromUTC, -9 * 3600);
+        timed.used = QDateTime();
+        QTest::newRow("times") << QList<Person>{timed, kAnna};
+    }
+    void writtenAsQtWritesJson() {
+        QFETCH(QList<Person>, people);
+        QCOMPARE(PeopleJson(people), QtWritten(people));
+    }
+    void entriesBeyondOursWrittenBackAsRead() {
+        QJsonObject extra = QtWrittenEntry(kJohn);
+        extra.insert(QStringLiteral("colour"),
+                     QJsonArray{1, 2.5, QJsonObject{{QStringLiteral("deep"), QJsonValue::Null}}, true});
+        QJsonObject unusable = QtWrittenEntry(kMary);
+        unusable.insert(QStringLiteral("born"), QStringLiteral("1961-02-30"));
+        const QByteArray file =
+            QJsonDocument(QJsonObject{{QStringLiteral("format"), 1},
+                                      {QStringLiteral("people"),
+                                       QJsonArray{extra, QtWrittenEntry(kAnna), 42, unusable, QJsonArray{},
+                                                  QJsonValue::Null, QStringLiteral("text"), QJsonObject{}}}})
+                .toJson(QJsonDocument::Indented);
+        const ParsedPeople parsed = ParsePeople(file);
+        QVERIFY(parsed.readable);
+        QCOMPARE(parsed.people.size(), 8);
+        QCOMPARE(PeopleJson(parsed.people), file);
     }
 
     // Text with no UTF-8 form is read as the file will hold it once written again.
@@ -550,6 +616,47 @@ private slots:
         QCOMPARE(last.added, expected.size() == 1 ? kMonday : kFriday);
         QCOMPARE(last.used, kFriday);
         QCOMPARE(read.people.first().added, kMonday);
+    }
+
+    // Going through a list, an entry is the same person exactly when the two keys are equal, whatever its
+    // date of birth holds (a day, a day that does not exist, nothing).
+    void keyMatchesAsKeysCompare() {
+        const auto withBorn = [](Person person, QDate born, const QString& text) {
+            person.born = born;
+            person.bornText = text;
+            return person;
+        };
+        Person spaced = kJohn;
+        spaced.first = QStringLiteral(" john");
+        spaced.last = QStringLiteral("Smith ");
+        Person marked = kJohn;
+        marked.middle = QStringLiteral("P\u00C1UL");
+        const QList<Person> people{
+            kJohn,
+            spaced,
+            marked,
+            kMary,
+            withBorn(kJohn, QDate(1994, 7, 4), QStringLiteral("1994-07-04")),
+            withBorn(kJohn, QDate(), QStringLiteral("1994-07-03")),
+            withBorn(kJohn, QDate(), QStringLiteral("1994-02-30")),
+            withBorn(spaced, QDate(), QStringLiteral("1994-02-30")),
+            withBorn(kJohn, QDate(), QString()),
+            withBorn(kJohn, QDate(1994, 7, 3), QString()),
+        };
+        int same = 0;
+        for (const Person& a : people) {
+            for (const Person& b : people) {
+                const bool equal = PersonKey(a) == PersonKey(b);
+                if (PersonKey(a).matches(b) != equal) {
+                    QFAIL(qPrintable(QStringLiteral("%1 %2 %3 %4 against %5 %6 %7 %8")
+                                         .arg(a.first, a.middle, a.last, a.bornText, b.first, b.middle,
+                                              b.last, b.bornText)));
+                }
+                same += equal ? 1 : 0;
+            }
+        }
+        // Four are John born 1994-07-03 (as a day or as text), two are John of 30 February, four are alone.
+        QCOMPARE(same, 4 * 4 + 2 * 2 + 4);
     }
 
     // An exported file merges into the list: the same person is updated, never doubled.
