@@ -1,5 +1,6 @@
-// Any bytes may sit in the people file: reading them never crashes, and whatever is read as a list of people
-// is written and read back as the same list, and written again as the same bytes.
+// Any bytes may sit in the people file: reading them never crashes, the quick reader of the usual file reads
+// them as Qt's JSON reader does, and whatever is read as a list of people is written and read back as the
+// same list, and written again as the same bytes.
 
 #include <QByteArray>
 #include <cstddef>
@@ -28,6 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qx::ParsedPeople parsed = qx::ParsePeople(bytes);
     Check(parsed.readable != !parsed.reason.isEmpty(), "a file is either read or given a reason");
+    // The quick reader of the usual file reads what Qt's reader reads, and refuses what it refuses.
+    const qx::ParsedPeople byQt = qx::ParsePeopleWithQt(bytes);
+    Check(byQt.readable == parsed.readable && byQt.reason == parsed.reason,
+          "a file is read, or refused for the same reason, by both readers");
+    Check(byQt.people == parsed.people, "both readers read the same people");
+    Check(qx::PeopleJson(byQt.people) == qx::PeopleJson(parsed.people),
+          "both readers' people are written alike");
     if (!parsed.readable) {
         Check(parsed.people.isEmpty(), "an unreadable file gives no people");
         return 0;
@@ -45,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         retyped.last = AsciiLower(person.last);
         Check(qx::PersonKey(retyped) == qx::PersonKey(person),
               "blanks around a name and small letters a-z do not make another person");
+        Check(qx::PersonKey(person).matches(retyped) && qx::PersonKey(retyped).matches(person),
+              "an entry is found by the key of the same person");
     }
     const QByteArray written = qx::PeopleJson(parsed.people);
     const qx::ParsedPeople again = qx::ParsePeople(written);

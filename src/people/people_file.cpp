@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <optional>
 #include <utility>
 
 #include "people/people_json.h"
@@ -76,43 +77,74 @@ QString PeopleFile::defaultPath() {
 
 PeopleFile::PeopleFile(QString path, Clock clock) : m_path(std::move(path)), m_clock(std::move(clock)) {}
 
-PeopleRead ReadPeopleFile(const QString& path) {
-    PeopleRead result;
+namespace {
+
+// The file's bytes; nullopt when there is no file (`result` stays fine) or it cannot be read (`result` says
+// why).
+std::optional<QByteArray> FileBytes(const QString& path, PeopleRead& result) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
-        return result;
+        return std::nullopt;
     }
     result.status = PeopleRead::Status::Unreadable;
     if (info.isDir()) {
         result.message = Unreadable(path, QStringLiteral("it is a folder"));
-        return result;
+        return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.message = Unreadable(path, file.errorString());
-        return result;
+        return std::nullopt;
     }
-    const QByteArray bytes = file.read(kLargestFile + 1);
+    QByteArray bytes = file.read(kLargestFile + 1);
     if (bytes.size() > kLargestFile) {
         result.message = Unreadable(path, QStringLiteral("it is too large to be a list of people"));
-        return result;
+        return std::nullopt;
     }
     if (file.error() != QFileDevice::NoError) {
         result.message = Unreadable(path, file.errorString());
-        return result;
+        return std::nullopt;
     }
+    result.status = PeopleRead::Status::Fine;
+    return bytes;
+}
+
+PeopleRead PeopleOf(const QString& path, const QByteArray& bytes) {
+    PeopleRead result;
     ParsedPeople parsed = ParsePeople(bytes);
     if (!parsed.readable) {
+        result.status = PeopleRead::Status::Unreadable;
         result.message = Unreadable(path, parsed.reason);
         return result;
     }
-    result.status = PeopleRead::Status::Fine;
     result.people = std::move(parsed.people);
     return result;
 }
 
+}  // namespace
+
+PeopleRead ReadPeopleFile(const QString& path) {
+    PeopleRead result;
+    const std::optional<QByteArray> bytes = FileBytes(path, result);
+    return bytes ? PeopleOf(path, *bytes) : result;
+}
+
 PeopleRead PeopleFile::read() const {
-    return ReadPeopleFile(m_path);
+    PeopleRead result;
+    const std::optional<QByteArray> bytes = FileBytes(m_path, result);
+    if (!bytes) {
+        return result;
+    }
+    // Every change reads the file again; when no one has written it since, its people are already known.
+    if (m_lastRead && m_lastRead->bytes == *bytes) {
+        result.people = m_lastRead->people;
+        return result;
+    }
+    result = PeopleOf(m_path, *bytes);
+    if (result.fine()) {
+        m_lastRead = LastRead{*bytes, result.people};
+    }
+    return result;
 }
 
 QString PeopleFile::moveAside(QString& movedTo) const {

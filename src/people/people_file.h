@@ -3,10 +3,12 @@
 // reads the file as it is on disk now and merges into it, so that what another copy of the program wrote in
 // the meantime is kept.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "people/person.h"
 
@@ -64,6 +66,12 @@ private:
 
     QString m_path;
     Clock m_clock;
+    // The file's bytes when it was last read, and the people they hold.
+    struct LastRead {
+        QByteArray bytes;
+        QList<Person> people;
+    };
+    mutable std::optional<LastRead> m_lastRead;
 };
 
 // Reads any people file, such as one to import; the message names it.

@@ -5,8 +5,11 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "essence/life_chart_text.h"
@@ -185,6 +188,185 @@ Person ReadPerson(const QJsonValue& value) {
     return person;
 }
 
+// Reads a file as this program writes it without building Qt's JSON values for the entries that are
+// just our seven fields in plain ASCII, a person that can be reckoned: with thousands of them, Qt's reader
+// took most of the time of reading. Any other entry is read by Qt's reader on its own. nullopt when the file
+// is not of the shape {"format": 1, "people": [...]} or an entry is not JSON: Qt's reader then reads the
+// whole file, and says why it cannot be read where it cannot. Either way the people read are the same.
+class QuickReader {
+public:
+    explicit QuickReader(const QByteArray& bytes) : m_at(bytes.cbegin()), m_end(bytes.cend()) {}
+
+    std::optional<QList<Person>> read() {
+        blanks();
+        if (!take("{") || !take("\"format\"") || !take(":") || !take("1") || !take(",") ||
+            !take("\"people\"") || !take(":") || !take("[")) {
+            return std::nullopt;
+        }
+        QList<Person> people;
+        if (!take("]")) {
+            do {
+                std::optional<Person> person = entry();
+                if (!person) {
+                    return std::nullopt;
+                }
+                people.append(std::move(*person));
+            } while (take(","));
+            if (!take("]")) {
+                return std::nullopt;
+            }
+        }
+        if (!take("}") || m_at != m_end) {
+            return std::nullopt;
+        }
+        return people;
+    }
+
+private:
+    static constexpr std::array<std::string_view, 7> kKeys{"first", "middle", "last", "born",
+                                                           "note",  "added",  "used"};
+
+    // JSON's blanks.
+    void blanks() {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) {
+            ++m_at;
+        }
+    }
+
+    // `word` and the blanks after it.
+    bool take(std::string_view word) {
+        if (static_cast<std::size_t>(m_end - m_at) < word.size() ||
+            std::string_view(m_at, word.size()) != word) {
+            return false;
+        }
+        m_at += word.size();
+        blanks();
+        return true;
+    }
+
+    // A text of printable ASCII without escapes, and the blanks after it.
+    std::optional<std::string_view> plainText() {
+        if (m_at == m_end || *m_at != '"') {
+            return std::nullopt;
+        }
+        const char* const begin = ++m_at;
+        while (m_at != m_end && *m_at != '"') {
+            if (*m_at < 0x20 || *m_at > 0x7e || *m_at == '\\') {
+                return std::nullopt;
+            }
+            ++m_at;
+        }
+        if (m_at == m_end) {
+            return std::nullopt;
+        }
+        const std::string_view text(begin, static_cast<std::size_t>(m_at - begin));
+        ++m_at;
+        blanks();
+        return text;
+    }
+
+    std::optional<Person> entry() {
+        const char* const begin = m_at;
+        if (std::optional<Person> person = plainEntry()) {
+            return person;
+        }
+        m_at = begin;
+        if (!skipValue() || m_at == begin) {
+            return std::nullopt;
+        }
+        // As deep in brackets as in the file, so that Qt's reader finds it as deep.
+        QByteArray alone = QByteArrayLiteral("{\"people\": [");
+        alone.append(begin, m_at - begin).append("]}");
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(alone, &error);
+        const QJsonArray entries = document.object().value(QStringLiteral("people")).toArray();
+        if (error.error != QJsonParseError::NoError || entries.size() != 1) {
+            return std::nullopt;
+        }
+        blanks();
+        return ReadPerson(entries.at(0));
+    }
+
+    std::optional<Person> plainEntry() {
+        if (!take("{")) {
+            return std::nullopt;
+        }
+        std::array<std::optional<std::string_view>, kKeys.size()> fields;
+        do {
+            const std::optional<std::string_view> key = plainText();
+            if (!key || !take(":")) {
+                return std::nullopt;
+            }
+            const auto known = std::find(kKeys.cbegin(), kKeys.cend(), *key);
+            if (known == kKeys.cend() || fields[known - kKeys.cbegin()]) {
+                return std::nullopt;  // another field, or one given twice: Qt's reader says what it holds
+            }
+            fields[known - kKeys.cbegin()] = plainText();
+            if (!fields[known - kKeys.cbegin()]) {
+                return std::nullopt;
+            }
+        } while (take(","));
+        if (!take("}") || std::any_of(fields.cbegin(), fields.cend(), [](const auto& f) { return !f; })) {
+            return std::nullopt;
+        }
+        const auto text = [&fields](std::size_t i) {
+            return QString::fromLatin1(fields[i]->data(), static_cast<qsizetype>(fields[i]->size()));
+        };
+        Person person;
+        person.first = text(0);
+        person.middle = text(1);
+        person.last = text(2);
+        person.bornText = text(3);
+        person.note = text(4);
+        const std::optional<QDate> born = IsoDay(person.bornText);
+        const std::optional<QDateTime> added = CanonicalMoment(text(5));
+        const std::optional<QDateTime> used = CanonicalMoment(text(6));
+        if (!born || !born->isValid() || born->year() < kFirstBirthYear || born->year() > kLastBirthYear ||
+            !added || !used) {
+            return std::nullopt;  // Qt's reader and EntryReader say what is wrong with it
+        }
+        person.born = *born;
+        person.added = *added;
+        person.used = *used;
+        return person;
+    }
+
+    // Past one JSON value of any kind, with brackets and quotes matched; Qt's reader checks the rest.
+    bool skipValue() {
+        std::size_t depth = 0;
+        while (m_at != m_end) {
+            const char c = *m_at++;
+            if (c == '"') {
+                while (m_at != m_end && *m_at != '"') {
+                    m_at += *m_at == '\\' && m_end - m_at > 1 ? 2 : 1;
+                }
+                if (m_at == m_end) {
+                    return false;
+                }
+                ++m_at;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (depth == 0) {
+                    --m_at;  // the end of the list, after a value that is not an object or a list
+                    return true;
+                }
+                --depth;
+            } else if (c == ',' && depth == 0) {
+                --m_at;
+                return true;
+            }
+            if (depth == 0 && (c == '"' || c == '}' || c == ']')) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const char* m_at;
+    const char* const m_end;
+};
+
 QJsonValue WritePerson(const Person& person) {
     // An entry that cannot be used goes back untouched: the user, or a later version, may still mend it.
     if (!person.usable() && !person.original.isUndefined()) {
@@ -201,83 +383,112 @@ QJsonValue WritePerson(const Person& person) {
     return entry;
 }
 
+constexpr char kHex[] = "0123456789abcdef";
+
+// Bytes written straight into a buffer grown ahead of them: appending to a QByteArray byte by byte took
+// most of the time of writing a long list.
+class JsonOut {
+public:
+    explicit JsonOut(qsizetype expected) { m_bytes.resize(expected); }
+
+    void raw(std::string_view bytes) {
+        char* at = room(static_cast<qsizetype>(bytes.size()));
+        std::copy(bytes.cbegin(), bytes.cend(), at);
+        m_used += static_cast<qsizetype>(bytes.size());
+    }
+
+    // A text as Qt's JSON writer spells it: UTF-8, with \" \\ \b \f \n \r \t, \u00xx for the other controls
+    // and \uxxxx for a surrogate without its pair.
+    void text(const QString& text) {
+        // Six bytes for a unit at most (\uxxxx), and the quotes.
+        char* const begin = room(text.size() * 6 + 2);
+        char* at = begin;
+        const auto escaped = [&at](char16_t u) {
+            *at++ = '\\';
+            *at++ = 'u';
+            for (const int shift : {12, 8, 4, 0}) {
+                *at++ = kHex[(u >> shift) & 0xf];
+            }
+        };
+        *at++ = '"';
+        const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
+        const char16_t* const end = c + text.size();
+        for (; c != end; ++c) {
+            const char16_t u = *c;
+            if (u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\') {
+                *at++ = static_cast<char>(u);
+            } else if (u < 0x80) {
+                const char* const named = u == u'"'    ? "\""
+                                          : u == u'\\' ? "\\"
+                                          : u == u'\b' ? "b"
+                                          : u == u'\f' ? "f"
+                                          : u == u'\n' ? "n"
+                                          : u == u'\r' ? "r"
+                                          : u == u'\t' ? "t"
+                                                       : nullptr;
+                if (named) {
+                    *at++ = '\\';
+                    *at++ = *named;
+                } else {
+                    escaped(u);
+                }
+            } else if (u < 0x800) {
+                *at++ = static_cast<char>(0xc0 | (u >> 6));
+                *at++ = static_cast<char>(0x80 | (u & 0x3f));
+            } else if (QChar::isHighSurrogate(u) && c + 1 != end && QChar::isLowSurrogate(c[1])) {
+                const char32_t code = QChar::surrogateToUcs4(u, c[1]);
+                ++c;
+                *at++ = static_cast<char>(0xf0 | (code >> 18));
+                *at++ = static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+                *at++ = static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+                *at++ = static_cast<char>(0x80 | (code & 0x3f));
+            } else if (QChar::isSurrogate(u)) {
+                escaped(u);
+            } else {
+                *at++ = static_cast<char>(0xe0 | (u >> 12));
+                *at++ = static_cast<char>(0x80 | ((u >> 6) & 0x3f));
+                *at++ = static_cast<char>(0x80 | (u & 0x3f));
+            }
+        }
+        *at++ = '"';
+        m_used += at - begin;
+    }
+
+    QByteArray take() {
+        m_bytes.truncate(m_used);
+        return std::move(m_bytes);
+    }
+
+private:
+    // Where `n` more bytes may be written.
+    char* room(qsizetype n) {
+        if (m_used + n > m_bytes.size()) {
+            m_bytes.resize(std::max(m_bytes.size() * 2, m_used + n));
+        }
+        return m_bytes.data() + m_used;
+    }
+
+    QByteArray m_bytes;
+    qsizetype m_used = 0;
+};
+
 // Qt's JSON writer for one entry, indented to its place in the list of people.
-void AppendQtWritten(QByteArray& json, const QJsonValue& entry) {
+void AppendQtWritten(JsonOut& json, const QJsonValue& entry) {
     // "[\n" + the entry, each line indented by four + "\n]\n"; the list's entries are indented by eight.
     const QByteArray alone = QJsonDocument(QJsonArray{entry}).toJson(QJsonDocument::Indented);
     const QByteArrayView lines = QByteArrayView(alone).sliced(2, alone.size() - 5);
-    json += "    ";
-    for (const char c : lines) {
-        json += c;
-        if (c == '\n') {
-            json += "    ";
+    json.raw("    ");
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype to = lines.indexOf('\n', from);
+        if (to < 0) {
+            json.raw(std::string_view(lines.data() + from, static_cast<std::size_t>(lines.size() - from)));
+            break;
         }
+        json.raw(std::string_view(lines.data() + from, static_cast<std::size_t>(to + 1 - from)));
+        json.raw("    ");
+        from = to + 1;
     }
-}
-
-// A text as Qt's JSON writer spells it: UTF-8, with \" \\ \b \f \n \r \t, \u00xx for the other controls
-// and \uxxxx for a surrogate without its pair.
-void AppendJsonText(QByteArray& json, const QString& text) {
-    constexpr char kHex[] = "0123456789abcdef";
-    const auto escaped = [&json, &kHex](char16_t u) {
-        json += "\\u";
-        for (const int shift : {12, 8, 4, 0}) {
-            json += kHex[(u >> shift) & 0xf];
-        }
-    };
-    json += '"';
-    const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
-    const char16_t* const end = c + text.size();
-    for (; c != end; ++c) {
-        const char16_t u = *c;
-        if (u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\') {
-            json += static_cast<char>(u);
-        } else if (u < 0x80) {
-            switch (u) {
-                case u'"':
-                    json += "\\\"";
-                    break;
-                case u'\\':
-                    json += "\\\\";
-                    break;
-                case u'\b':
-                    json += "\\b";
-                    break;
-                case u'\f':
-                    json += "\\f";
-                    break;
-                case u'\n':
-                    json += "\\n";
-                    break;
-                case u'\r':
-                    json += "\\r";
-                    break;
-                case u'\t':
-                    json += "\\t";
-                    break;
-                default:
-                    escaped(u);
-                    break;
-            }
-        } else if (u < 0x800) {
-            json += static_cast<char>(0xc0 | (u >> 6));
-            json += static_cast<char>(0x80 | (u & 0x3f));
-        } else if (QChar::isHighSurrogate(u) && c + 1 != end && QChar::isLowSurrogate(c[1])) {
-            const char32_t code = QChar::surrogateToUcs4(u, c[1]);
-            ++c;
-            json += static_cast<char>(0xf0 | (code >> 18));
-            json += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-            json += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-            json += static_cast<char>(0x80 | (code & 0x3f));
-        } else if (QChar::isSurrogate(u)) {
-            escaped(u);
-        } else {
-            json += static_cast<char>(0xe0 | (u >> 12));
-            json += static_cast<char>(0x80 | ((u >> 6) & 0x3f));
-            json += static_cast<char>(0x80 | (u & 0x3f));
-        }
-    }
-    json += '"';
 }
 
 // Whether the entry is exactly our seven fields: a person made here, or read with nothing more.
@@ -289,23 +500,22 @@ bool WrittenAsOurs(const Person& person) {
 }
 
 // One entry of our seven fields, in the order Qt keeps the keys of an object (sorted).
-void AppendEntry(QByteArray& json, const Person& person) {
-    const std::pair<const char*, QString> fields[] = {{"added", MomentText(person.added)},
-                                                      {"born", BornText(person)},
-                                                      {"first", person.first},
-                                                      {"last", person.last},
-                                                      {"middle", person.middle},
-                                                      {"note", person.note},
-                                                      {"used", MomentText(person.used)}};
-    json += "        {\n";
-    for (const auto& [key, text] : fields) {
-        json += "            \"";
-        json += key;
-        json += "\": ";
-        AppendJsonText(json, text);
-        json += key == fields[6].first ? "\n" : ",\n";
-    }
-    json += "        }";
+void AppendEntry(JsonOut& json, const Person& person) {
+    json.raw("        {\n            \"added\": ");
+    json.text(MomentText(person.added));
+    json.raw(",\n            \"born\": ");
+    json.text(BornText(person));
+    json.raw(",\n            \"first\": ");
+    json.text(person.first);
+    json.raw(",\n            \"last\": ");
+    json.text(person.last);
+    json.raw(",\n            \"middle\": ");
+    json.text(person.middle);
+    json.raw(",\n            \"note\": ");
+    json.text(person.note);
+    json.raw(",\n            \"used\": ");
+    json.text(MomentText(person.used));
+    json.raw("\n        }");
 }
 
 QString NotJsonReason(const QByteArray& bytes, const QJsonParseError& error) {
@@ -339,6 +549,16 @@ void AppendCsvRow(std::string& csv, const QStringList& fields) {
 }  // namespace
 
 ParsedPeople ParsePeople(const QByteArray& bytes) {
+    if (std::optional<QList<Person>> people = QuickReader(bytes).read()) {
+        ParsedPeople parsed;
+        parsed.readable = true;
+        parsed.people = std::move(*people);
+        return parsed;
+    }
+    return ParsePeopleWithQt(bytes);
+}
+
+ParsedPeople ParsePeopleWithQt(const QByteArray& bytes) {
     ParsedPeople parsed;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -379,9 +599,8 @@ QByteArray PeopleJson(const QList<Person>& people) {
     // Written by hand as QJsonDocument::toJson(Indented) writes it, byte for byte: building a QJsonObject
     // for each of thousands of entries took most of the time of a save. An entry that carries more than our
     // fields, or goes back untouched, is still written by Qt.
-    QByteArray json;
-    json.reserve(64 + people.size() * 320);
-    json += "{\n    \"format\": 1,\n    \"people\": [\n";
+    JsonOut json(64 + people.size() * 320);
+    json.raw("{\n    \"format\": 1,\n    \"people\": [\n");
     for (qsizetype i = 0; i < people.size(); ++i) {
         const Person& person = people[i];
         if (WrittenAsOurs(person)) {
@@ -389,10 +608,10 @@ QByteArray PeopleJson(const QList<Person>& people) {
         } else {
             AppendQtWritten(json, WritePerson(person));
         }
-        json += i + 1 < people.size() ? ",\n" : "\n";
+        json.raw(i + 1 < people.size() ? ",\n" : "\n");
     }
-    json += "    ]\n}\n";
-    return json;
+    json.raw("    ]\n}\n");
+    return json.take();
 }
 
 QByteArray PeopleCsv(const QList<Person>& people) {

@@ -24,6 +24,9 @@ struct ParsedPeople {
 };
 
 ParsedPeople ParsePeople(const QByteArray& bytes);
+// The same by Qt's JSON reader alone, which ParsePeople leaves the usual entries of a usual file to spare:
+// for holding ParsePeople to it.
+ParsedPeople ParsePeopleWithQt(const QByteArray& bytes);
 
 // UTF-8 JSON, one entry per person in the order given.
 QByteArray PeopleJson(const QList<Person>& people);

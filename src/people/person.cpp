@@ -62,15 +62,19 @@ QString BornText(const Person& person) {
 }
 
 QString IsoDayText(QDate day) {
-    if (!day.isValid() || day.year() < 1 || day.year() > 9999) {
+    // By hand rather than through QDate::toString and its locale machinery: a list of people writes
+    // thousands of these. The parts are worked out once; each of year(), month() and day() would.
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    day.getDate(&year, &month, &dayOfMonth);
+    if (!day.isValid() || year < 1 || year > 9999) {
         return day.toString(Qt::ISODate);
     }
-    // By hand rather than through QDate::toString and its locale machinery: a list of people writes
-    // thousands of these.
     char16_t text[10] = {0, 0, 0, 0, u'-', 0, 0, u'-', 0, 0};
-    WriteDigits(text, day.year(), 4);
-    WriteDigits(text + 5, day.month(), 2);
-    WriteDigits(text + 8, day.day(), 2);
+    WriteDigits(text, year, 4);
+    WriteDigits(text + 5, month, 2);
+    WriteDigits(text + 8, dayOfMonth, 2);
     return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 

@@ -225,6 +225,66 @@ private slots:
         QCOMPARE(PeopleJson(parsed.people), file);
     }
 
+    // The usual file is read without Qt's JSON reader: what it reads, and what it refuses and why, are what
+    // Qt's reader gives, whatever sits between, around or in the entries.
+    void quickReaderReadsAsQtReads_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("readable");
+        const QByteArray john = EntriesOf({kJohn}).trimmed();
+        const QByteArray mary = EntriesOf({kMary}).trimmed();
+        const auto file = [](const QByteArray& entries) { return FileOf(entries); };
+        QTest::newRow("as written") << PeopleJson({kJohn, kMary, kAnna}) << true;
+        QTest::newRow("no blanks")
+            << QByteArray(R"({"format":1,"people":[{"first":"A","middle":"","last":"B",)"
+                          R"("born":"1990-01-01","note":"","added":"2026-03-02T09:15:30.000Z",)"
+                          R"("used":"2026-03-02T09:15:30.000Z"}]})")
+            << true;
+        QTest::newRow("blanks of every kind")
+            << "\t\r\n {\n\"format\"\t:\r1 ,\"people\" : [ " + john + " ,\n" + mary + " ] } \n"
+            << true;
+        QTest::newRow("two commas") << file(john + ",," + mary) << false;
+        QTest::newRow("a comma at the end") << file(john + ",") << false;
+        QTest::newRow("no comma") << file(john + " " + mary) << false;
+        QTest::newRow("an empty list") << file("") << true;
+        QTest::newRow("more after the end") << PeopleJson({kJohn}) + "x" << false;
+        QTest::newRow("format 1.0") << QByteArray(R"({"format": 1.0, "people": []})") << true;
+        QTest::newRow("format 10") << QByteArray(R"({"format": 10, "people": []})") << false;
+        QTest::newRow("people before format") << QByteArray(R"({"people": [], "format": 1})") << true;
+        QTest::newRow("an escape in a name")
+            << file(QByteArray(john).replace("\"JOHN\"", "\"JO\\u0048N\\n\"") + "," + mary) << true;
+        QTest::newRow("a letter beyond ASCII")
+            << file(QByteArray(john).replace("\"JOHN\"", "\"J\xc3\x93HN\"") + "," + mary) << true;
+        QTest::newRow("not UTF-8") << file(QByteArray(john).replace("\"JOHN\"", "\"J\xc3HN\"") + "," + mary)
+                                   << false;
+        QTest::newRow("a raw tab in a name, which Qt's reader takes")
+            << file(QByteArray(john).replace("\"JOHN\"", "\"JO\tHN\"") + "," + mary) << true;
+        QTest::newRow("a field of a later version")
+            << file(QByteArray(john).replace("{", "{\"colour\": [1, {\"deep\": \"]}\"}],") + "," + mary)
+            << true;
+        QTest::newRow("a field given twice")
+            << file(QByteArray(john).replace("{", "{\"first\": \"JACK\",") + "," + mary) << true;
+        QTest::newRow("a day that does not exist")
+            << file(john + "," + QByteArray(mary).replace("1961-12-31", "1961-02-30")) << true;
+        QTest::newRow("a time written otherwise")
+            << file(QByteArray(john).replace(".250Z", "+01:00") + "," + mary) << true;
+        QTest::newRow("entries that are not people")
+            << file("42, null, \"text\", [], {}, true, " + john) << true;
+        QTest::newRow("a list not closed") << file(john + ", [") << false;
+        QTest::newRow("an entry not closed") << FileOf(john).chopped(2) << false;
+        QTest::newRow("deep") << file(QByteArray(2000, '[') + QByteArray(2000, ']')) << false;
+    }
+    void quickReaderReadsAsQtReads() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, readable);
+        const ParsedPeople quick = ParsePeople(file);
+        const ParsedPeople byQt = ParsePeopleWithQt(file);
+        QCOMPARE(quick.readable, readable);
+        QCOMPARE(byQt.readable, readable);
+        QCOMPARE(quick.reason, byQt.reason);
+        QCOMPARE(quick.people, byQt.people);
+        QCOMPARE(PeopleJson(quick.people), PeopleJson(byQt.people));
+    }
+
     // Text with no UTF-8 form is read as the file will hold it once written again.
     void loneSurrogatesReadAsReplacement_data() {
         QTest::addColumn<QByteArray>("name");
@@ -514,6 +574,11 @@ private slots:
         QTest::newRow("the other changed a note")
             << QList<Person>{kJohn, kMary} << QList<Person>{johnNoted, kMary} << "save" << maryNoted
             << QStringList{"JOHN SMITH/changed elsewhere", "MARY JONES/changed here"};
+        Person johnRetyped = kJohn;
+        johnRetyped.note = QStringLiteral("met at the fain");
+        QTest::newRow("the other changed one letter, the file's size the same")
+            << QList<Person>{kJohn, kMary} << QList<Person>{johnRetyped, kMary} << "save" << maryNoted
+            << QStringList{"JOHN SMITH/met at the fain", "MARY JONES/changed here"};
         QTest::newRow("the other added someone, this one removes")
             << QList<Person>{kJohn, kMary} << QList<Person>{kJohn, kMary, kAnna} << "remove" << kJohn
             << QStringList{"MARY JONES/", "ANNA BRANDT/cousin"};
