@@ -1,6 +1,7 @@
 // The people file and window with 10,000 people: reading the file, opening the People window until it has
 // been painted, one keystroke in its find box, and saving one person (which reads and merges the file
-// first). Prints the median of each over the runs. Runs on any display (offscreen by default).
+// first), the first time and again. Prints the median of each over the runs. Runs on any display (offscreen
+// by default).
 //
 // Usage: bench_people [RUNS]   (15 by default)
 
@@ -86,21 +87,22 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    qx::PeopleFile file(path);
-
-    std::vector<double> reads, opens, keys, saves;
+    std::vector<double> reads, opens, keys, firstSaves, saves;
     for (int run = 0; run < runs + 1; ++run) {
+        // Each figure as the program meets it at its first use after start: a people file that has read
+        // nothing yet.
         QElapsedTimer timer;
         timer.start();
-        const qx::PeopleRead read = file.read();
+        const qx::PeopleRead read = qx::PeopleFile(path).read();
         const double readMs = Ms(timer);
         if (!read.fine() || read.people.size() < 10'000) {
             std::fputs("the people file did not read back\n", stderr);
             return 1;
         }
 
+        qx::PeopleFile windowsFile(path);
         timer.restart();
-        auto* window = new qx::PeopleWindow(file, qx::kProgramRules, [] { return QDate(2026, 6, 1); });
+        auto* window = new qx::PeopleWindow(windowsFile, qx::kProgramRules, [] { return QDate(2026, 6, 1); });
         window->show();
         if (!QTest::qWaitForWindowExposed(window)) {
             return 1;
@@ -118,21 +120,29 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         window->repaint();
         const double keyMs = Ms(timer);
+        delete window;
 
         qx::Person one = read.people.at(run % read.people.size());
         one.note = QStringLiteral("seen again, run %1").arg(run);
+        qx::PeopleFile savesFile(path);
         timer.restart();
-        const qx::PeopleChange saved = file.save(one);
+        const qx::PeopleChange firstSave = savesFile.save(one);
+        const double firstSaveMs = Ms(timer);
+        one.note += QStringLiteral(", and again");
+        timer.restart();
+        const qx::PeopleChange save = savesFile.save(one);
         const double saveMs = Ms(timer);
-        if (!saved.done) {
-            std::fprintf(stderr, "saving one person failed: %s\n", qPrintable(saved.message));
-            return 1;
+        for (const qx::PeopleChange& saved : {firstSave, save}) {
+            if (!saved.done) {
+                std::fprintf(stderr, "saving one person failed: %s\n", qPrintable(saved.message));
+                return 1;
+            }
         }
-        delete window;
         if (run > 0) {  // the first run warms the caches up
             reads.push_back(readMs);
             opens.push_back(openMs);
             keys.push_back(keyMs);
+            firstSaves.push_back(firstSaveMs);
             saves.push_back(saveMs);
         }
     }
@@ -140,7 +150,8 @@ int main(int argc, char** argv) {
     PrintFigure("  read", reads, "under 50 ms");
     PrintFigure("  People window opened and painted", opens, "under 100 ms");
     PrintFigure("  a keystroke in the find box, list painted", keys, "under 16 ms");
-    PrintFigure("  one person saved (read, merged, written)", saves, "under 50 ms");
+    PrintFigure("  one person saved, the first time (read, merged, written)", firstSaves, "under 50 ms");
+    PrintFigure("  one person saved again", saves, "under 50 ms");
     qx::MessageBox::clearHook();
     return 0;
 }

@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <algorithm>
 #include <optional>
@@ -31,54 +29,7 @@ namespace qx {
 
 namespace {
 
-enum Column { FirstColumn, MiddleColumn, LastColumn, BornColumn, NumberColumn, NoteColumn, ColumnCount };
-
-// Where a row's person is in m_people.
-constexpr int kPersonRole = Qt::UserRole + 1;
-
-bool NameBefore(const Person& a, const Person& b) {
-    for (const auto& [x, y] : {std::pair{&a.last, &b.last}, {&a.first, &b.first}, {&a.middle, &b.middle}}) {
-        if (const int order = x->compare(*y, Qt::CaseInsensitive); order != 0) {
-            return order < 0;
-        }
-    }
-    return BornText(a) < BornText(b);
-}
-
-QString OneLine(QString text) {
-    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return text;
-}
-
-// Only the three names and the note are searched: a date or a number typed in the box finds nobody by them.
-class PeopleFilter : public QSortFilterProxyModel {
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-
-    void setText(const QString& text) {
-        m_text = text.trimmed();
-        invalidateFilter();
-    }
-
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-        if (m_text.isEmpty()) {
-            return true;
-        }
-        for (const int column : {FirstColumn, MiddleColumn, LastColumn, NoteColumn}) {
-            const QModelIndex index = sourceModel()->index(row, column, parent);
-            const QString text = column == NoteColumn ? index.data(Qt::ToolTipRole).toString()
-                                                      : index.data(Qt::DisplayRole).toString();
-            if (text.contains(m_text, Qt::CaseInsensitive)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QString m_text;
-};
+constexpr int FirstColumn = PeopleModel::FirstColumn;
 
 bool HasCountedLetter(const QString& text, LetterRule rule) {
     return std::any_of(text.cbegin(), text.cend(),
@@ -251,8 +202,7 @@ PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QW
       m_file(file),
       m_rules(rules),
       m_clock(std::move(clock)),
-      m_model(new QStandardItemModel(0, ColumnCount, this)),
-      m_filter(new PeopleFilter(this)) {
+      m_model(new PeopleModel(this)) {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral(QX_APP_TITLE " - People"));
@@ -265,12 +215,11 @@ PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QW
     setPalette(window);
     UseReadingColours(*m_ui->peopleList);
 
-    m_model->setHorizontalHeaderLabels({QStringLiteral("First"), QStringLiteral("Middle"),
-                                        QStringLiteral("Last"), QStringLiteral("Born"),
-                                        QStringLiteral("Number"), QStringLiteral("Note")});
-    m_filter->setSourceModel(m_model);
     QTableView* list = m_ui->peopleList;
-    list->setModel(m_filter);
+    list->setModel(m_model);
+    QFont unusable = list->font();
+    unusable.setItalic(true);
+    m_model->setUnusableFont(unusable);
     list->verticalHeader()->hide();
     list->verticalHeader()->setDefaultSectionSize(QFontMetrics(list->font()).height() * 3 / 2);
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -278,11 +227,15 @@ PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QW
     list->horizontalHeader()->setHighlightSections(false);
     const QFontMetrics metrics(list->font());
     const int letter = metrics.horizontalAdvance(QLatin1Char('x'));
-    for (const auto& [column, letters] : {std::pair{FirstColumn, 12}, {MiddleColumn, 10}, {LastColumn, 12}}) {
+    for (const auto& [column, letters] : {std::pair{PeopleModel::FirstColumn, 12},
+                                          {PeopleModel::MiddleColumn, 10},
+                                          {PeopleModel::LastColumn, 12}}) {
         list->setColumnWidth(column, letter * letters);
     }
-    list->setColumnWidth(BornColumn, metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 2 * letter);
-    list->setColumnWidth(NumberColumn, metrics.horizontalAdvance(QStringLiteral("Number")) + 2 * letter);
+    list->setColumnWidth(PeopleModel::BornColumn,
+                         metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 2 * letter);
+    list->setColumnWidth(PeopleModel::NumberColumn,
+                         metrics.horizontalAdvance(QStringLiteral("Number")) + 2 * letter);
     list->setMinimumHeight(list->horizontalHeader()->sizeHint().height() +
                            list->verticalHeader()->defaultSectionSize() * 4 + 2 * list->frameWidth());
     m_ui->problemLabel->hide();
@@ -290,7 +243,16 @@ PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QW
     fill();
 
     connect(m_ui->filterBox, &QLineEdit::textChanged, this, [this](const QString& text) {
-        static_cast<PeopleFilter*>(m_filter)->setText(text);
+        // Finding shows other rows; the people chosen stay chosen where they are still shown.
+        QList<int> chosen;
+        for (const QModelIndex& index : m_ui->peopleList->selectionModel()->selectedRows(FirstColumn)) {
+            chosen.append(m_model->personOn(index.row()));
+        }
+        std::sort(chosen.begin(), chosen.end());
+        const Person* current = currentPerson();
+        const int currentIndex = current ? static_cast<int>(current - m_model->people().constData()) : -1;
+        m_model->setFindText(text);
+        selectPeople(chosen, currentIndex);
         updateButtons();
     });
     connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, &PeopleWindow::updateButtons);
@@ -324,7 +286,7 @@ void PeopleWindow::setRules(const Rules& rules) {
         return;
     }
     m_rules = rules;
-    showPeople();
+    m_model->setRules(m_rules, ToDate(m_clock()));
 }
 
 void PeopleWindow::reload() {
@@ -335,76 +297,65 @@ void PeopleWindow::reload() {
 }
 
 PeopleRead PeopleWindow::fill() {
-    PeopleRead read = m_file.read();
-    m_people = read.people;
-    std::stable_sort(m_people.begin(), m_people.end(), NameBefore);
-    m_ui->problemLabel->setText(read.message);
-    m_ui->problemLabel->setVisible(!read.fine());
-    showPeople();
-    return read;
-}
-
-void PeopleWindow::showPeople() {
     const Person* current = currentPerson();
     const std::optional<PersonKey> keep = current ? std::optional(PersonKey(*current)) : std::nullopt;
-    const Date today = ToDate(m_clock());
-    m_model->setRowCount(0);
-    for (qsizetype i = 0; i < m_people.size(); ++i) {
-        const Person& person = m_people[i];
-        QString number;
-        if (person.usable()) {
-            number = QString::number(
-                ReckonNumber({Utf16View(person.first), Utf16View(person.middle), Utf16View(person.last)},
-                             ToDate(person.born), m_rules, today));
-        }
-        const QString why =
-            person.usable() ? QString() : QStringLiteral("This entry cannot be used: %1").arg(person.problem);
-        QList<QStandardItem*> row;
-        for (const QString& text :
-             {person.first, person.middle, person.last, BornText(person), number, OneLine(person.note)}) {
-            auto* cell = new QStandardItem(OneLine(text));
-            cell->setToolTip(why.isEmpty() ? text : why);
-            row.append(cell);
-        }
-        row[NoteColumn]->setToolTip(why.isEmpty() ? person.note : why + QLatin1Char('\n') + person.note);
-        row[NumberColumn]->setTextAlignment(Qt::AlignCenter);
-        row[BornColumn]->setTextAlignment(Qt::AlignCenter);
-        row[FirstColumn]->setData(static_cast<int>(i), kPersonRole);
-        if (!person.usable()) {
-            for (QStandardItem* cell : row) {
-                QFont font = cell->font();
-                font.setItalic(true);
-                cell->setFont(font);
-            }
-        }
-        m_model->appendRow(row);
-    }
+    PeopleRead read = m_file.read();
+    m_ui->problemLabel->setText(read.message);
+    m_ui->problemLabel->setVisible(!read.fine());
+    m_model->setPeople(read.people, m_rules, ToDate(m_clock()));
     if (keep) {
         select(*keep);
     }
     updateButtons();
+    return read;
 }
 
 void PeopleWindow::select(const PersonKey& key) {
-    for (int row = 0; row < m_filter->rowCount(); ++row) {
-        const int i = m_filter->index(row, FirstColumn).data(kPersonRole).toInt();
-        if (PersonKey(m_people[i]) == key) {
+    const QList<Person>& people = m_model->people();
+    for (int i = 0; i < people.size(); ++i) {
+        if (const int row = key.matches(people[i]) ? m_model->rowOf(i) : -1; row >= 0) {
             m_ui->peopleList->selectionModel()->setCurrentIndex(
-                m_filter->index(row, FirstColumn),
+                m_model->index(row, FirstColumn),
                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             return;
         }
     }
 }
 
+void PeopleWindow::selectPeople(const QList<int>& people, int current) {
+    QItemSelectionModel* selection = m_ui->peopleList->selectionModel();
+    QItemSelection rows;
+    const int last = m_model->columnCount() - 1;
+    for (qsizetype i = 0; i < people.size();) {
+        const int first = m_model->rowOf(people[i]);
+        qsizetype next = i + 1;
+        if (first < 0) {
+            i = next;
+            continue;
+        }
+        // One range for each run of rows next to each other, not one for each row.
+        int end = first;
+        while (next < people.size() && m_model->rowOf(people[next]) == end + 1) {
+            ++end;
+            ++next;
+        }
+        rows.select(m_model->index(first, 0), m_model->index(end, last));
+        i = next;
+    }
+    const int currentRow = current >= 0 ? m_model->rowOf(current) : -1;
+    if (currentRow >= 0) {
+        selection->setCurrentIndex(m_model->index(currentRow, FirstColumn), QItemSelectionModel::NoUpdate);
+    }
+    selection->select(rows, QItemSelectionModel::ClearAndSelect);
+}
+
 QList<int> PeopleWindow::selectedPeople() const {
     QList<int> people;
     for (const QModelIndex& index : m_ui->peopleList->selectionModel()->selectedRows(FirstColumn)) {
-        people.append(index.data(kPersonRole).toInt());
+        people.append(m_model->personOn(index.row()));
     }
     if (people.isEmpty() && m_ui->peopleList->currentIndex().isValid()) {
-        people.append(
-            m_ui->peopleList->currentIndex().siblingAtColumn(FirstColumn).data(kPersonRole).toInt());
+        people.append(m_model->personOn(m_ui->peopleList->currentIndex().row()));
     }
     std::sort(people.begin(), people.end());
     return people;
@@ -412,11 +363,10 @@ QList<int> PeopleWindow::selectedPeople() const {
 
 const Person* PeopleWindow::currentPerson() const {
     const QModelIndex current = m_ui->peopleList->currentIndex();
-    if (!current.isValid()) {
+    if (!current.isValid() || current.row() >= m_model->rowCount()) {
         return nullptr;
     }
-    const int i = current.siblingAtColumn(FirstColumn).data(kPersonRole).toInt();
-    return i >= 0 && i < m_people.size() ? &m_people[i] : nullptr;
+    return &m_model->people()[m_model->personOn(current.row())];
 }
 
 void PeopleWindow::updateButtons() {
@@ -425,9 +375,9 @@ void PeopleWindow::updateButtons() {
     m_ui->openButton->setEnabled(usable);
     m_ui->lifeChartButton->setEnabled(usable);
     m_ui->editButton->setEnabled(person != nullptr);
-    m_ui->deleteButton->setEnabled(!selectedPeople().isEmpty());
+    m_ui->deleteButton->setEnabled(person != nullptr || m_ui->peopleList->selectionModel()->hasSelection());
     m_ui->undoButton->setEnabled(!m_deleted.isEmpty());
-    m_ui->exportButton->setEnabled(!m_people.isEmpty());
+    m_ui->exportButton->setEnabled(!m_model->people().isEmpty());
 }
 
 void PeopleWindow::openCurrent() {
@@ -480,7 +430,7 @@ void PeopleWindow::deleteSelected() {
     }
     QList<Person> people;
     for (const int i : chosen) {
-        people.append(m_people[i]);
+        people.append(m_model->people()[i]);
     }
     // An entry the program cannot use could not be written back by Undo.
     const qsizetype unusable =
@@ -508,10 +458,10 @@ void PeopleWindow::deleteSelected() {
         m_deleted.append(removed);
     }
     fill();
-    const int rows = m_filter->rowCount();
+    const int rows = m_model->rowCount();
     if (rows > 0) {
         m_ui->peopleList->selectionModel()->setCurrentIndex(
-            m_filter->index(std::min(nextRow, rows - 1), FirstColumn),
+            m_model->index(std::min(nextRow, rows - 1), FirstColumn),
             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 }

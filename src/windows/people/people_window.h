@@ -9,14 +9,11 @@
 #include "essence/rules.h"
 #include "people/people_file.h"
 #include "windows/common/clock.h"
+#include "windows/people/people_model.h"
 
 namespace Ui {
 class PeopleWindow;
 }
-
-class QModelIndex;
-class QStandardItemModel;
-class QSortFilterProxyModel;
 
 namespace qx {
 
@@ -49,11 +46,13 @@ signals:
 private:
     // Fills the list from the file without asking anything; what could not be read shows above the list.
     PeopleRead fill();
-    void showPeople();
     QList<int> selectedPeople() const;
     const Person* currentPerson() const;
     void updateButtons();
     void select(const PersonKey& key);
+    // Selects the rows of these people (indexes into the list's people, in order) where they are shown, and
+    // makes `current` the current one.
+    void selectPeople(const QList<int>& people, int current);
     void openCurrent();
     void chartCurrent();
     void editCurrent();
@@ -69,9 +68,7 @@ private:
     PeopleFile& m_file;
     Rules m_rules;
     Clock m_clock;
-    QList<Person> m_people;  // sorted by last, first and middle name
-    QStandardItemModel* m_model;
-    QSortFilterProxyModel* m_filter;
+    PeopleModel* m_model;
     // Each deletion made while the window is open, the last one last.
     QList<QList<Person>> m_deleted;
 };
