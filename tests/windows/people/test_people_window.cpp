@@ -204,6 +204,31 @@ private slots:
         QCOMPARE(Rows(list(), First), shown);
     }
 
+    // Typing in the find box keeps the chosen people who are still shown, and only those: Delete never
+    // removes someone the list no longer shows.
+    void findKeepsTheChosenPeopleStillShown() {
+        open({kJohn, kMary, kAnna, kAdam});
+        list()->setFocus();
+        list()->selectAll();
+        SelectRow(list(), RowOf(list(), QStringLiteral("John")));
+        list()->selectionModel()->select(list()->model()->index(RowOf(list(), QStringLiteral("Mary")), 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        auto* find = child<QLineEdit>(m_window.data(), "filterBox");
+        QTest::keyClicks(find, QStringLiteral("smith"));
+        QCOMPARE(Rows(list(), First), (QStringList{"Adam", "John"}));
+        QCOMPARE(list()->currentIndex().row(), 1);
+        QCOMPARE(list()->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(list()->selectionModel()->selectedRows().at(0).row(), 1);
+
+        find->clear();
+        QCOMPARE(Rows(list(), First), (QStringList{"Anna", "Mary", "Adam", "John"}));
+        QCOMPARE(list()->currentIndex().row(), 3);
+        QTest::keyClicks(find, QStringLiteral("jo"));  // John, Mary Jones: Mary comes back unchosen
+        QCOMPARE(Rows(list(), First), (QStringList{"Mary", "John"}));
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(FirstNames(m_file->read().people), (QStringList{"Adam", "Anna", "Mary"}));
+    }
+
     void openAndChartEmitThePerson_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("chart");
