@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -216,10 +217,40 @@ PeopleChange PeopleFile::save(const Person& person) {
     });
 }
 
-PeopleChange PeopleFile::remove(const Person& person) {
-    const PersonKey key(person);
+PeopleChange PeopleFile::remove(const QList<Person>& removed) {
+    QSet<PersonKey> keys;
+    QList<QJsonValue> entries;  // as they came, of the entries that cannot be used
+    for (const Person& person : removed) {
+        if (!person.usable() && !person.original.isUndefined()) {
+            entries.append(person.original);
+        } else {
+            keys.insert(PersonKey(person));
+        }
+    }
     return change([&](QList<Person>& people) {
-        people.removeIf([&](const Person& known) { return key.matches(known); });
+        for (const QJsonValue& original : std::as_const(entries)) {
+            const auto entry = std::find_if(people.cbegin(), people.cend(), [&](const Person& known) {
+                return !known.usable() && known.original == original;
+            });
+            if (entry != people.cend()) {
+                people.erase(entry);
+            }
+        }
+        if (!keys.isEmpty()) {
+            people.removeIf([&](const Person& known) { return keys.contains(PersonKey(known)); });
+        }
+    });
+}
+
+PeopleChange PeopleFile::restore(const QList<Person>& restored) {
+    return change([&](QList<Person>& people) {
+        for (const Person& person : restored) {
+            const PersonKey key(person);
+            if (!person.usable() || std::none_of(people.cbegin(), people.cend(),
+                                                 [&](const Person& p) { return key.matches(p); })) {
+                people.append(person);
+            }
+        }
     });
 }
 

@@ -52,8 +52,14 @@ public:
     // Adds the person, or updates the entry of the same person: its note and names as given, `added` as it
     // was, `used` now.
     PeopleChange save(const Person& person);
-    // Removes every entry of the same person.
-    PeopleChange remove(const Person& person);
+    // Removes, in one change, every entry of the same person as one of `people`; for an entry that cannot be
+    // used, that entry alone (the first one spelt exactly so), as it may share its key, such as no names at
+    // all, with others.
+    PeopleChange remove(const QList<Person>& people);
+    PeopleChange remove(const Person& person) { return remove(QList<Person>{person}); }
+    // Puts people back as they were before remove: their dates of adding and use as they were, an entry that
+    // cannot be used as it came. A person who is in the file again meanwhile stays as they are now.
+    PeopleChange restore(const QList<Person>& people);
     // Merges a file that exportJson wrote: a person already here is updated, never doubled.
     PeopleImport import(const QString& exportedPath);
 

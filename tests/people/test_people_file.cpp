@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 #include "people/people_file.h"
@@ -552,6 +553,63 @@ private slots:
         QVERIFY2(result.message.contains(Quoted(path)), qPrintable(result.message));
         QCOMPARE(Entries(m_dir->path()), entries);
         QCOMPARE(Bytes(existing), before);
+    }
+
+    // Undo of a deletion puts the people back as they were, not as if saved anew.
+    void removedPeopleRestoredAsTheyWere() {
+        const QString path = pathIn();
+        PeopleFile people = file(path);
+        QVERIFY(people.save(kJohn).done);
+        QVERIFY(people.save(kMary).done);
+        QVERIFY(people.save(kAnna).done);
+        const QList<Person> before = people.read().people;
+        m_now = kFriday;
+        const QList<Person> gone{before[0], before[2]};
+        QVERIFY(people.remove(gone).done);
+        QCOMPARE(Names(people.read().people), QStringList{"MARY JONES/"});
+        QVERIFY(people.restore(gone).done);
+        const QList<Person> after = people.read().people;
+        QCOMPARE(after.size(), 3);
+        for (const Person& person : gone) {
+            QVERIFY(after.contains(person));  // dates of adding and use as they were, on Monday
+        }
+
+        // Saved again meanwhile, a person stays as saved, and is not doubled.
+        QVERIFY(people.remove(kJohn).done);
+        Person johnAgain = kJohn;
+        johnAgain.note = QStringLiteral("back on Friday");
+        QVERIFY(people.save(johnAgain).done);
+        QVERIFY(people.restore({before[0]}).done);
+        QCOMPARE(Names(people.read().people),
+                 (QStringList{"MARY JONES/", "ANNA BRANDT/cousin", "JOHN SMITH/back on Friday"}));
+    }
+
+    // Entries that cannot be used may share a key (no names, no date): removing one removes that one, and
+    // restoring puts it back as it came.
+    void unusableEntryRemovedAloneAndRestoredAsItCame() {
+        const QString path = pathIn();
+        const QByteArray john = EntriesOf({kJohn}).trimmed();
+        QVERIFY(Put(path, FileOf("42, null, " + john + ", {\"first\": \"JOHN\"}, 42")));
+        PeopleFile people = file(path);
+        const QList<Person> read = people.read().people;
+        QCOMPARE(read.size(), 5);
+        QVERIFY(!read[0].usable() && !read[1].usable() && !read[3].usable());
+
+        QVERIFY(people.remove(read[0]).done);
+        QList<Person> left = people.read().people;
+        QCOMPARE(left.size(), 4);
+        QCOMPARE(left[0].original, QJsonValue(QJsonValue::Null));
+        QCOMPARE(left[3].original, QJsonValue(42));
+        QVERIFY(people.remove(read[3]).done);
+        QCOMPARE(people.read().people.size(), 3);
+        QVERIFY(people.read().people.contains(kJohn));
+
+        QVERIFY(people.restore({read[0], read[3]}).done);
+        const QJsonArray entries =
+            QJsonDocument::fromJson(Bytes(path)).object().value(QStringLiteral("people")).toArray();
+        QCOMPARE(entries.size(), 5);
+        QCOMPARE(std::count(entries.begin(), entries.end(), QJsonValue(42)), 2);
+        QVERIFY(entries.contains(QJsonObject{{QStringLiteral("first"), QStringLiteral("JOHN")}}));
     }
 
     // Another copy of the program wrote the file after this one read it: its change stays.

@@ -432,30 +432,9 @@ void PeopleWindow::deleteSelected() {
     for (const int i : chosen) {
         people.append(m_model->people()[i]);
     }
-    // An entry the program cannot use could not be written back by Undo.
-    const qsizetype unusable =
-        std::count_if(people.cbegin(), people.cend(), [](const Person& p) { return !p.usable(); });
-    if (unusable > 0 &&
-        MessageBox::show(
-            this, QMessageBox::Question,
-            QStringLiteral("%1 of the selected entries cannot be used, and Undo cannot bring it back. "
-                           "Delete anyway?")
-                .arg(unusable),
-            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
-        return;
-    }
     const int nextRow = m_ui->peopleList->currentIndex().row();
-    QList<Person> removed;
-    for (const Person& person : std::as_const(people)) {
-        if (!reported(m_file.remove(person))) {
-            break;
-        }
-        if (person.usable()) {
-            removed.append(person);
-        }
-    }
-    if (!removed.isEmpty()) {
-        m_deleted.append(removed);
+    if (reported(m_file.remove(people))) {
+        m_deleted.append(people);
     }
     fill();
     const int rows = m_model->rowCount();
@@ -470,19 +449,12 @@ void PeopleWindow::undoDelete() {
     if (m_deleted.isEmpty()) {
         return;
     }
-    QList<Person>& last = m_deleted.last();
-    const PersonKey first(last.constFirst());
-    while (!last.isEmpty()) {
-        if (!reported(m_file.save(last.constFirst()))) {
-            break;  // what was not brought back stays to be tried again
-        }
-        last.removeFirst();
-    }
-    if (last.isEmpty()) {
-        m_deleted.removeLast();
+    const QList<Person> last = m_deleted.last();
+    if (reported(m_file.restore(last))) {
+        m_deleted.removeLast();  // what could not be brought back stays to be tried again
     }
     fill();
-    select(first);
+    select(PersonKey(last.constFirst()));
 }
 
 void PeopleWindow::importFrom(const QString& path) {

@@ -522,6 +522,17 @@ private slots:
         SelectRow(list(), 1);
         QVERIFY(child<QPushButton>(m_window.data(), "openButton")->isEnabled());
 
+        // Deleted, it comes back by Undo as it was written.
+        SelectRow(list(), 0);
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(Rows(list(), First), QStringList{"Mary"});
+        QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Rows(list(), First), (QStringList{"Zed", "Mary"}));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // As it came, not as this program writes times ("2026-01-01T10:00:00.000Z", as Mary's now is).
+        QVERIFY(file.readAll().contains(R"("added": "2026-01-01T10:00:00Z")"));
+        file.close();
+
         // Edited into a real date, it is the same entry made usable: the broken one is gone.
         SelectRow(list(), 0);
         child<QPushButton>(m_window.data(), "editButton")->click();
