@@ -189,10 +189,11 @@ Person ReadPerson(const QJsonValue& value) {
 }
 
 // Reads a file as this program writes it without building Qt's JSON values for the entries that are
-// just our seven fields in plain ASCII, a person that can be reckoned: with thousands of them, Qt's reader
-// took most of the time of reading. Any other entry is read by Qt's reader on its own. nullopt when the file
-// is not of the shape {"format": 1, "people": [...]} or an entry is not JSON: Qt's reader then reads the
-// whole file, and says why it cannot be read where it cannot. Either way the people read are the same.
+// just our seven fields of plain text (no escapes), a person that can be reckoned: with thousands of them,
+// Qt's reader took most of the time of reading. Any other entry is read by Qt's reader on its own. nullopt
+// when the file is not of the shape {"format": 1, "people": [...]} or an entry is not JSON: Qt's reader then
+// reads the whole file, and says why it cannot be read where it cannot. Either way the people read are the
+// same.
 class QuickReader {
 public:
     explicit QuickReader(const QByteArray& bytes) : m_at(bytes.cbegin()), m_end(bytes.cend()) {}
@@ -244,17 +245,22 @@ private:
         return true;
     }
 
-    // A text of printable ASCII without escapes, and the blanks after it.
+    // A text without escapes or control characters, well-formed UTF-8, and the blanks after it.
     std::optional<std::string_view> plainText() {
         if (m_at == m_end || *m_at != '"') {
             return std::nullopt;
         }
         const char* const begin = ++m_at;
         while (m_at != m_end && *m_at != '"') {
-            if (*m_at < 0x20 || *m_at > 0x7e || *m_at == '\\') {
+            const auto c = static_cast<unsigned char>(*m_at);
+            if (c < 0x20 || c == '\\') {
                 return std::nullopt;
             }
-            ++m_at;
+            const int length = c < 0x80 ? 1 : Utf8Sequence(m_at);
+            if (length == 0) {
+                return std::nullopt;
+            }
+            m_at += length;
         }
         if (m_at == m_end) {
             return std::nullopt;
@@ -263,6 +269,38 @@ private:
         ++m_at;
         blanks();
         return text;
+    }
+
+    // The length of the well-formed UTF-8 sequence (RFC 3629) of a character beyond ASCII at `at`, or 0:
+    // not the shortest form, a surrogate, beyond U+10FFFF, cut off.
+    int Utf8Sequence(const char* at) const {
+        const auto byte = [at](int i) { return static_cast<unsigned char>(at[i]); };
+        const unsigned char lead = byte(0);
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            low = lead == 0xe0 ? 0xa0 : 0x80;
+            high = lead == 0xed ? 0x9f : 0xbf;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            low = lead == 0xf0 ? 0x90 : 0x80;
+            high = lead == 0xf4 ? 0x8f : 0xbf;
+        } else {
+            return 0;
+        }
+        if (m_end - at < length || byte(1) < low || byte(1) > high) {
+            return 0;
+        }
+        for (int i = 2; i < length; ++i) {
+            if (byte(i) < 0x80 || byte(i) > 0xbf) {
+                return 0;
+            }
+        }
+        return length;
     }
 
     std::optional<Person> entry() {
@@ -310,7 +348,7 @@ private:
             return std::nullopt;
         }
         const auto text = [&fields](std::size_t i) {
-            return QString::fromLatin1(fields[i]->data(), static_cast<qsizetype>(fields[i]->size()));
+            return QString::fromUtf8(fields[i]->data(), static_cast<qsizetype>(fields[i]->size()));
         };
         Person person;
         person.first = text(0);

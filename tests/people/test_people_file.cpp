@@ -255,8 +255,21 @@ private slots:
             << file(QByteArray(john).replace("\"JOHN\"", "\"JO\\u0048N\\n\"") + "," + mary) << true;
         QTest::newRow("a letter beyond ASCII")
             << file(QByteArray(john).replace("\"JOHN\"", "\"J\xc3\x93HN\"") + "," + mary) << true;
-        QTest::newRow("not UTF-8") << file(QByteArray(john).replace("\"JOHN\"", "\"J\xc3HN\"") + "," + mary)
-                                   << false;
+        const auto named = [&](const QByteArray& name) {
+            return file(QByteArray(john).replace("\"JOHN\"", "\"" + name + "\"") + "," + mary);
+        };
+        QTest::newRow("letters of two, three and four bytes")
+            << named("\xc3\x93\xe0\xa0\x80\xed\x9f\xbf\xef\xbf\xbd\xf0\x90\x80\x80\xf4\x8f\xbf\xbf") << true;
+        QTest::newRow("a noncharacter") << named("\xef\xbf\xbf") << true;
+        QTest::newRow("DEL") << named("\x7f") << true;
+        QTest::newRow("not UTF-8") << named("J\xc3HN") << false;
+        QTest::newRow("a byte that never starts a letter") << named("J\x80") << false;
+        QTest::newRow("not the shortest form") << named("\xc0\x80") << false;
+        QTest::newRow("three bytes not the shortest form") << named("\xe0\x9f\xbf") << false;
+        QTest::newRow("a surrogate") << named("\xed\xa0\x80") << false;
+        QTest::newRow("beyond U+10FFFF") << named("\xf4\x90\x80\x80") << false;
+        QTest::newRow("F5") << named("\xf5\x80\x80\x80") << false;
+        QTest::newRow("cut off before the quote") << named("\xe2\x82") << false;
         QTest::newRow("a raw tab in a name, which Qt's reader takes")
             << file(QByteArray(john).replace("\"JOHN\"", "\"JO\tHN\"") + "," + mary) << true;
         QTest::newRow("a field of a later version")
