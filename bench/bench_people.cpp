@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::vector<double> reads, opens, keys, firstSaves, saves;
+    std::vector<double> reads, opens, keys, backs, firstSaves, saves;
     for (int run = 0; run < runs + 1; ++run) {
         // Each figure as the program meets it at its first use after start: a people file that has read
         // nothing yet.
@@ -120,6 +120,11 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         window->repaint();
         const double keyMs = Ms(timer);
+        timer.restart();
+        QTest::keyClick(find, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        window->repaint();
+        const double backMs = Ms(timer);
         delete window;
 
         qx::Person one = read.people.at(run % read.people.size());
@@ -142,6 +147,7 @@ int main(int argc, char** argv) {
             reads.push_back(readMs);
             opens.push_back(openMs);
             keys.push_back(keyMs);
+            backs.push_back(backMs);
             firstSaves.push_back(firstSaveMs);
             saves.push_back(saveMs);
         }
@@ -150,6 +156,7 @@ int main(int argc, char** argv) {
     PrintFigure("  read", reads, "under 50 ms");
     PrintFigure("  People window opened and painted", opens, "under 100 ms");
     PrintFigure("  a keystroke in the find box, list painted", keys, "under 16 ms");
+    PrintFigure("  Backspace in the find box, every person shown again", backs, "under 16 ms");
     PrintFigure("  one person saved, the first time (read, merged, written)", firstSaves, "under 50 ms");
     PrintFigure("  one person saved again", saves, "under 50 ms");
     qx::MessageBox::clearHook();

@@ -41,11 +41,20 @@ QString WithoutLoneSurrogates(const QString& text) {
     return out;
 }
 
-// The number that `count` digits from `at` spell; nullopt when one of them is not a digit 0-9.
-std::optional<int> Digits(QStringView text, qsizetype at, qsizetype count) {
+char16_t Unit(QChar c) {
+    return c.unicode();
+}
+char16_t Unit(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+// The number that `count` digits from `at` spell; nullopt when one of them is not a digit 0-9. `Text` is
+// QStringView or, for the file's bytes, std::string_view.
+template <typename Text>
+std::optional<int> Digits(Text text, std::size_t at, std::size_t count) {
     int value = 0;
-    for (qsizetype i = at; i < at + count; ++i) {
-        const char16_t c = text[i].unicode();
+    for (std::size_t i = at; i < at + count; ++i) {
+        const char16_t c = Unit(text[i]);
         if (c < u'0' || c > u'9') {
             return std::nullopt;
         }
@@ -54,30 +63,38 @@ std::optional<int> Digits(QStringView text, qsizetype at, qsizetype count) {
     return value;
 }
 
-// "YYYY-MM-DD" read as it stands: the day may not exist (QDate is then invalid); nullopt when the text is
-// not of that shape.
-std::optional<QDate> IsoDay(QStringView text) {
-    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-') {
+// "YYYY-MM-DD" read as it stands from `at`: the day may not exist (QDate is then invalid); nullopt when
+// the text there is not of that shape.
+template <typename Text>
+std::optional<QDate> IsoDayAt(Text text, std::size_t at) {
+    if (Unit(text[at + 4]) != u'-' || Unit(text[at + 7]) != u'-') {
         return std::nullopt;
     }
-    const auto year = Digits(text, 0, 4);
-    const auto month = Digits(text, 5, 2);
-    const auto day = Digits(text, 8, 2);
+    const auto year = Digits(text, at, 4);
+    const auto month = Digits(text, at + 5, 2);
+    const auto day = Digits(text, at + 8, 2);
     if (!year || !month || !day) {
         return std::nullopt;
     }
     return QDate(*year, *month, *day);
 }
 
+template <typename Text>
+std::optional<QDate> IsoDay(Text text) {
+    return static_cast<qsizetype>(text.size()) == kIsoDayLength ? IsoDayAt(text, 0) : std::nullopt;
+}
+
 // The moments this program writes, "YYYY-MM-DDTHH:MM:SS.mmmZ", read without Qt's general ISO 8601 parser,
 // which takes most of the time of reading a long list. Anything else (another offset, no milliseconds, a
 // leap second) is nullopt and goes through that parser.
-std::optional<QDateTime> CanonicalMoment(QStringView text) {
-    if (text.size() != 24 || text[10] != u'T' || text[13] != u':' || text[16] != u':' || text[19] != u'.' ||
-        text[23] != u'Z') {
+template <typename Text>
+std::optional<QDateTime> CanonicalMoment(Text text) {
+    if (static_cast<qsizetype>(text.size()) != kMomentLength || Unit(text[10]) != u'T' ||
+        Unit(text[13]) != u':' || Unit(text[16]) != u':' || Unit(text[19]) != u'.' ||
+        Unit(text[23]) != u'Z') {
         return std::nullopt;
     }
-    const std::optional<QDate> day = IsoDay(text.first(10));
+    const std::optional<QDate> day = IsoDayAt(text, 0);
     const auto hour = Digits(text, 11, 2);
     const auto minute = Digits(text, 14, 2);
     const auto second = Digits(text, 17, 2);
@@ -205,6 +222,7 @@ public:
             return std::nullopt;
         }
         QList<Person> people;
+        people.reserve((m_end - m_at) / kEntryBytes);
         if (!take("]")) {
             do {
                 std::optional<Person> person = entry();
@@ -224,6 +242,8 @@ public:
     }
 
 private:
+    // Fewer than any entry of ours takes, with its indentation, so that the list is made once.
+    static constexpr qsizetype kEntryBytes = 180;
     static constexpr std::array<std::string_view, 7> kKeys{"first", "middle", "last", "born",
                                                            "note",  "added",  "used"};
 
@@ -348,7 +368,12 @@ private:
             return std::nullopt;
         }
         const auto text = [&fields](std::size_t i) {
-            return QString::fromUtf8(fields[i]->data(), static_cast<qsizetype>(fields[i]->size()));
+            const std::string_view bytes = *fields[i];
+            // fromUtf8 makes room for the longest text the bytes could be and then shrinks it.
+            const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
+                                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+            return ascii ? QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
+                         : QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
         };
         Person person;
         person.first = text(0);
@@ -356,9 +381,9 @@ private:
         person.last = text(2);
         person.bornText = text(3);
         person.note = text(4);
-        const std::optional<QDate> born = IsoDay(person.bornText);
-        const std::optional<QDateTime> added = CanonicalMoment(text(5));
-        const std::optional<QDateTime> used = CanonicalMoment(text(6));
+        const std::optional<QDate> born = IsoDay(*fields[3]);
+        const std::optional<QDateTime> added = CanonicalMoment(*fields[5]);
+        const std::optional<QDateTime> used = CanonicalMoment(*fields[6]);
         if (!born || !born->isValid() || born->year() < kFirstBirthYear || born->year() > kLastBirthYear ||
             !added || !used) {
             return std::nullopt;  // Qt's reader and EntryReader say what is wrong with it
@@ -492,6 +517,27 @@ public:
         m_used += at - begin;
     }
 
+    // The date of birth as BornText gives it, and a moment as MomentText does, written without making a
+    // text.
+    void born(const Person& person) {
+        char* const at = room(kIsoDayLength + 2);
+        if (person.born.isValid() && WriteIsoDay(person.born, at + 1)) {
+            at[0] = at[kIsoDayLength + 1] = '"';
+            m_used += kIsoDayLength + 2;
+        } else {
+            text(BornText(person));
+        }
+    }
+    void moment(const QDateTime& moment) {
+        char* const at = room(kMomentLength + 2);
+        if (WriteMoment(moment, at + 1)) {
+            at[0] = at[kMomentLength + 1] = '"';
+            m_used += kMomentLength + 2;
+        } else {
+            text(MomentText(moment));
+        }
+    }
+
     QByteArray take() {
         m_bytes.truncate(m_used);
         return std::move(m_bytes);
@@ -540,9 +586,9 @@ bool WrittenAsOurs(const Person& person) {
 // One entry of our seven fields, in the order Qt keeps the keys of an object (sorted).
 void AppendEntry(JsonOut& json, const Person& person) {
     json.raw("        {\n            \"added\": ");
-    json.text(MomentText(person.added));
+    json.moment(person.added);
     json.raw(",\n            \"born\": ");
-    json.text(BornText(person));
+    json.born(person);
     json.raw(",\n            \"first\": ");
     json.text(person.first);
     json.raw(",\n            \"last\": ");
@@ -552,7 +598,7 @@ void AppendEntry(JsonOut& json, const Person& person) {
     json.raw(",\n            \"note\": ");
     json.text(person.note);
     json.raw(",\n            \"used\": ");
-    json.text(MomentText(person.used));
+    json.moment(person.used);
     json.raw("\n        }");
 }
 

@@ -31,9 +31,10 @@ QString NameAsReckoned(const QString& name) {
     return out;
 }
 
-void WriteDigits(char16_t* at, int value, int count) {
+template <typename Char>
+void WriteDigits(Char* at, int value, int count) {
     for (int i = count - 1; i >= 0; --i, value /= 10) {
-        at[i] = static_cast<char16_t>(u'0' + value % 10);
+        at[i] = static_cast<Char>('0' + value % 10);
     }
 }
 
@@ -61,39 +62,66 @@ QString BornText(const Person& person) {
     return person.born.isValid() ? IsoDayText(person.born) : person.bornText;
 }
 
-QString IsoDayText(QDate day) {
-    // By hand rather than through QDate::toString and its locale machinery: a list of people writes
-    // thousands of these. The parts are worked out once; each of year(), month() and day() would.
+template <typename Char>
+bool WriteIsoDay(QDate day, Char* out) {
+    // The parts worked out once; each of year(), month() and day() would.
     int year = 0;
     int month = 0;
     int dayOfMonth = 0;
     day.getDate(&year, &month, &dayOfMonth);
     if (!day.isValid() || year < 1 || year > 9999) {
-        return day.toString(Qt::ISODate);
+        return false;
     }
-    char16_t text[10] = {0, 0, 0, 0, u'-', 0, 0, u'-', 0, 0};
-    WriteDigits(text, year, 4);
-    WriteDigits(text + 5, month, 2);
-    WriteDigits(text + 8, dayOfMonth, 2);
-    return QString(reinterpret_cast<const QChar*>(text), 10);
+    WriteDigits(out, year, 4);
+    out[4] = '-';
+    WriteDigits(out + 5, month, 2);
+    out[7] = '-';
+    WriteDigits(out + 8, dayOfMonth, 2);
+    return true;
+}
+
+template <typename Char>
+bool WriteMoment(const QDateTime& moment, Char* out) {
+    if (!moment.isValid()) {
+        return false;
+    }
+    const QDateTime utc = moment.toUTC();
+    if (!WriteIsoDay(utc.date(), out)) {
+        return false;
+    }
+    const QTime time = utc.time();
+    out[10] = 'T';
+    WriteDigits(out + 11, time.hour(), 2);
+    out[13] = ':';
+    WriteDigits(out + 14, time.minute(), 2);
+    out[16] = ':';
+    WriteDigits(out + 17, time.second(), 2);
+    out[19] = '.';
+    WriteDigits(out + 20, time.msec(), 3);
+    out[23] = 'Z';
+    return true;
+}
+
+template bool WriteIsoDay(QDate, char*);
+template bool WriteIsoDay(QDate, char16_t*);
+template bool WriteMoment(const QDateTime&, char*);
+template bool WriteMoment(const QDateTime&, char16_t*);
+
+// By hand rather than through toString and its locale machinery: a list of people writes thousands of
+// these, and each is one allocation.
+QString IsoDayText(QDate day) {
+    char16_t text[kIsoDayLength];
+    return WriteIsoDay(day, text) ? QString(reinterpret_cast<const QChar*>(text), kIsoDayLength)
+                                  : day.toString(Qt::ISODate);
 }
 
 QString MomentText(const QDateTime& moment) {
     if (!moment.isValid()) {
         return {};
     }
-    const QDateTime utc = moment.toUTC();
-    const QDate day = utc.date();
-    if (day.year() < 1 || day.year() > 9999) {
-        return utc.toString(Qt::ISODateWithMs);
-    }
-    const QTime time = utc.time();
-    char16_t text[14] = {u'T', 0, 0, u':', 0, 0, u':', 0, 0, u'.', 0, 0, 0, u'Z'};
-    WriteDigits(text + 1, time.hour(), 2);
-    WriteDigits(text + 4, time.minute(), 2);
-    WriteDigits(text + 7, time.second(), 2);
-    WriteDigits(text + 10, time.msec(), 3);
-    return IsoDayText(day).append(QStringView(text, 14));
+    char16_t text[kMomentLength];
+    return WriteMoment(moment, text) ? QString(reinterpret_cast<const QChar*>(text), kMomentLength)
+                                     : moment.toUTC().toString(Qt::ISODateWithMs);
 }
 
 }  // namespace qx

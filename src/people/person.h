@@ -74,4 +74,13 @@ QString IsoDayText(QDate day);
 // ("2026-01-02T09:30:00.000Z"). Empty for an invalid moment.
 QString MomentText(const QDateTime& moment);
 
+// The same written into `out` (char or char16_t), kIsoDayLength and kMomentLength units, without making a
+// text; false, and nothing written, for an invalid one and one outside the years 1 to 9999.
+inline constexpr int kIsoDayLength = 10;
+inline constexpr int kMomentLength = 24;
+template <typename Char>
+bool WriteIsoDay(QDate day, Char* out);
+template <typename Char>
+bool WriteMoment(const QDateTime& moment, Char* out);
+
 }  // namespace qx
