@@ -2,7 +2,7 @@
 # make test  - set up, build and run every test headless, and the same suite under the sanitizers beside it
 # make check-sanitized - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
 # make fuzz  - build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60)
-# make bench - build optimised and print the reckoning, life chart, start-up, Next and Life Chart figures
+# make bench - build optimised and print the reckoning, life chart, start-up, Next, Life Chart and people figures
 # make package       - build the Debian package in build-package/ (Release)
 # make package-check - build it, unpack it into a scratch folder and start the program from it
 BUILD ?= build
