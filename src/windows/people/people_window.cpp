@@ -244,15 +244,11 @@ PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QW
 
     connect(m_ui->filterBox, &QLineEdit::textChanged, this, [this](const QString& text) {
         // Finding shows other rows; the people chosen stay chosen where they are still shown.
-        QList<int> chosen;
-        for (const QModelIndex& index : m_ui->peopleList->selectionModel()->selectedRows(FirstColumn)) {
-            chosen.append(m_model->personOn(index.row()));
-        }
-        std::sort(chosen.begin(), chosen.end());
-        const Person* current = currentPerson();
-        const int currentIndex = current ? static_cast<int>(current - m_model->people().constData()) : -1;
+        const QList<int> chosen = rowsChosen();
+        const QModelIndex currentRow = m_ui->peopleList->currentIndex();
+        const int current = currentRow.isValid() ? m_model->personOn(currentRow.row()) : -1;
         m_model->setFindText(text);
-        selectPeople(chosen, currentIndex);
+        selectPeople(chosen, current);
         updateButtons();
     });
     connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, &PeopleWindow::updateButtons);
@@ -349,15 +345,20 @@ void PeopleWindow::selectPeople(const QList<int>& people, int current) {
     selection->select(rows, QItemSelectionModel::ClearAndSelect);
 }
 
-QList<int> PeopleWindow::selectedPeople() const {
+QList<int> PeopleWindow::rowsChosen() const {
     QList<int> people;
     for (const QModelIndex& index : m_ui->peopleList->selectionModel()->selectedRows(FirstColumn)) {
         people.append(m_model->personOn(index.row()));
     }
+    std::sort(people.begin(), people.end());
+    return people;
+}
+
+QList<int> PeopleWindow::selectedPeople() const {
+    QList<int> people = rowsChosen();
     if (people.isEmpty() && m_ui->peopleList->currentIndex().isValid()) {
         people.append(m_model->personOn(m_ui->peopleList->currentIndex().row()));
     }
-    std::sort(people.begin(), people.end());
     return people;
 }
 

@@ -46,6 +46,9 @@ signals:
 private:
     // Fills the list from the file without asking anything; what could not be read shows above the list.
     PeopleRead fill();
+    // The people of the selected rows, as indexes into the list's people in order; selectedPeople() is the
+    // current one when no row is selected.
+    QList<int> rowsChosen() const;
     QList<int> selectedPeople() const;
     const Person* currentPerson() const;
     void updateButtons();
