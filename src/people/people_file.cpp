@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "people/people_json.h"
-#include "people/safe_write.h"
+#include "files/safe_write.h"
 
 namespace qx {
 
@@ -38,7 +38,7 @@ PeopleChange WriteFailure(const QString& path, const QString& reason) {
 }
 
 PeopleChange Write(const QString& path, const QByteArray& content) {
-    const QString failure = WriteFileWhole(path, content);
+    const QString failure = WriteFileWhole(path, content, FileAccess::OwnerOnly);
     if (!failure.isEmpty()) {
         return WriteFailure(path, failure);
     }

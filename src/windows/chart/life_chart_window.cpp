@@ -11,7 +11,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -19,6 +18,7 @@
 
 #include "build_config.h"
 #include "essence/life_chart_text.h"
+#include "files/safe_write.h"
 #include "ui_life_chart_window.h"
 #include "windows/common/look.h"
 #include "windows/common/message_box.h"
@@ -226,29 +226,14 @@ LifeChartDocument LifeChartWindow::document() const {
 }
 
 bool LifeChartWindow::writeFile(const QString& path, const std::optional<QByteArray>& content) {
-    QSaveFile file(path);
-    // Unbuffered: a short write (a full disk) must show here; a buffered flush drops what does not fit and
-    // still reports success.
-    bool written = content.has_value() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qint64 done = 0; written && done < content->size();) {
-        const qint64 n = file.write(content->constData() + done, content->size() - done);
-        written = n > 0;
-        done += n;
-    }
-    if (written) {
-        written = file.commit();
-    } else {
-        file.cancelWriting();
-    }
-    if (!written) {
-        const QString reason = !content                       ? QStringLiteral("the chart could not be drawn")
-                               : file.errorString().isEmpty() ? QStringLiteral("unknown error")
-                                                              : file.errorString();
+    const QString failure = content ? WriteFileWhole(path, *content, FileAccess::AsUsual)
+                                    : QStringLiteral("the chart could not be drawn");
+    if (!failure.isEmpty()) {
         MessageBox::show(this, QMessageBox::Warning,
                          QStringLiteral("The life chart could not be saved to \"%1\": %2.")
-                             .arg(QDir::toNativeSeparators(path), reason));
+                             .arg(QDir::toNativeSeparators(path), failure));
     }
-    return written;
+    return failure.isEmpty();
 }
 
 bool LifeChartWindow::saveCsv(const QString& path) {

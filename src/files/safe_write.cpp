@@ -1,4 +1,4 @@
-#include "people/safe_write.h"
+#include "files/safe_write.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 
 namespace qx {
 
-QString WriteFileWhole(const QString& path, const QByteArray& content) {
+QString WriteFileWhole(const QString& path, const QByteArray& content, FileAccess access) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         return QStringLiteral("the folder \"%1\" could not be made").arg(QDir::toNativeSeparators(folder));
@@ -16,7 +16,8 @@ QString WriteFileWhole(const QString& path, const QByteArray& content) {
     // still reports success.
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     // Set on the file being written, so that the finished file is never readable by others, not even briefly.
-    written = written && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    written = written && (access == FileAccess::AsUsual ||
+                          file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     for (qint64 done = 0; written && done < content.size();) {
         const qint64 n = file.write(content.constData() + done, content.size() - done);
         written = n > 0;
