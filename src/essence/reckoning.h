@@ -50,6 +50,10 @@ struct EssenceInput {
     friend bool operator==(const EssenceInput&, const EssenceInput&) = default;
 };
 
+// The years the year lists offer for a date of birth.
+inline constexpr int kFirstBirthYear = 1900;
+inline constexpr int kLastBirthYear = 2050;
+
 // Ages are signed 16-bit: the last age the reckoning knows.
 inline constexpr int kLastReckonedAge = 32767;
 

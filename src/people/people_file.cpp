@@ -11,8 +11,8 @@
 #include <optional>
 #include <utility>
 
-#include "people/people_json.h"
 #include "files/safe_write.h"
+#include "people/people_json.h"
 
 namespace qx {
 
@@ -190,8 +190,7 @@ PeopleChange PeopleFile::change(const std::function<void(QList<Person>&)>& edit)
 }
 
 PeopleChange PeopleFile::save(const Person& person) {
-    if (!person.born.isValid() || person.born.year() < kFirstBirthYear ||
-        person.born.year() > kLastBirthYear) {
+    if (!IsListedBirthDay(person.born)) {
         return WriteFailure(m_path, QStringLiteral("the date of birth must be a day of the years %1 to %2")
                                         .arg(kFirstBirthYear)
                                         .arg(kLastBirthYear));

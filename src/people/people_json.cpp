@@ -329,7 +329,7 @@ private:
             return person;
         }
         m_at = begin;
-        if (!skipValue() || m_at == begin) {
+        if (!skipValue()) {
             return std::nullopt;
         }
         // As deep in brackets as in the file, so that Qt's reader finds it as deep.
@@ -338,6 +338,7 @@ private:
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(alone, &error);
         const QJsonArray entries = document.object().value(QStringLiteral("people")).toArray();
+        // Nothing between two commas is no entry, which Qt's reader refuses in the file.
         if (error.error != QJsonParseError::NoError || entries.size() != 1) {
             return std::nullopt;
         }
@@ -384,8 +385,7 @@ private:
         const std::optional<QDate> born = IsoDay(*fields[3]);
         const std::optional<QDateTime> added = CanonicalMoment(*fields[5]);
         const std::optional<QDateTime> used = CanonicalMoment(*fields[6]);
-        if (!born || !born->isValid() || born->year() < kFirstBirthYear || born->year() > kLastBirthYear ||
-            !added || !used) {
+        if (!born || !IsListedBirthDay(*born) || !added || !used) {
             return std::nullopt;  // Qt's reader and EntryReader say what is wrong with it
         }
         person.born = *born;

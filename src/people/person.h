@@ -7,11 +7,15 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "essence/reckoning.h"
+
 namespace qx {
 
-// The years the main window's year list offers: a date of birth outside them cannot be reckoned here.
-inline constexpr int kFirstBirthYear = 1900;
-inline constexpr int kLastBirthYear = 2050;
+// A day of the years the year lists offer (kFirstBirthYear to kLastBirthYear): the only dates of birth a
+// person saved here can have.
+inline bool IsListedBirthDay(QDate day) {
+    return day.isValid() && day.year() >= kFirstBirthYear && day.year() <= kLastBirthYear;
+}
 
 struct Person {
     QString first;

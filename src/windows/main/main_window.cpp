@@ -102,7 +102,7 @@ void MainWindow::fillDateLists() {
                               QStringLiteral("July"), QStringLiteral("August"), QStringLiteral("September"),
                               QStringLiteral("October"), QStringLiteral("November"),
                               QStringLiteral("December")});
-    for (int year = 1900; year <= 2050; ++year) {
+    for (int year = kFirstBirthYear; year <= kLastBirthYear; ++year) {
         m_ui->cboYear->addItem(QString::number(year));
     }
 }
