@@ -28,6 +28,13 @@ std::function<double()> clockSeededDraw() {
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
+// Shows a window, restored if it was minimised, in front and with the keyboard.
+void BringForward(QWidget& window) {
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
+
 }  // namespace
 
 Controller::Controller(Options options)
@@ -192,9 +199,7 @@ void Controller::showLifeChart(const EssenceInput& input, QWidget* opener) {
     // One window per person: asking again brings the open one forward.
     for (const QPointer<LifeChartWindow>& open : m_charts) {
         if (open->input() == input) {
-            open->showNormal();
-            open->raise();
-            open->activateWindow();
+            BringForward(*open);
             return;
         }
     }
@@ -202,16 +207,13 @@ void Controller::showLifeChart(const EssenceInput& input, QWidget* opener) {
     connect(chart, &LifeChartWindow::rulesRequested, this, [this, chart] { showRules(chart); });
     m_charts << chart;
     chart->placeOver(opener);
-    chart->show();
-    chart->raise();
-    chart->activateWindow();
+    BringForward(*chart);
 }
 
 namespace {
 
 EssenceInput InputOf(const Person& person) {
-    return {Utf16(person.first), Utf16(person.middle), Utf16(person.last),
-            Date{person.born.year(), person.born.month(), person.born.day()}};
+    return {Utf16(person.first), Utf16(person.middle), Utf16(person.last), ToDate(person.born)};
 }
 
 }  // namespace
@@ -244,9 +246,7 @@ void Controller::showPeople() {
         return;
     }
     if (m_peopleWindow) {
-        m_peopleWindow->showNormal();
-        m_peopleWindow->raise();
-        m_peopleWindow->activateWindow();
+        BringForward(*m_peopleWindow);
         return;
     }
     m_peopleWindow = new PeopleWindow(m_people, m_rules, m_clock);
@@ -255,9 +255,7 @@ void Controller::showPeople() {
     connect(m_peopleWindow, &PeopleWindow::lifeChartRequested, this,
             [this](const Person& person) { showLifeChart(InputOf(person), m_peopleWindow); });
     m_peopleWindow->placeOver(m_main);
-    m_peopleWindow->show();
-    m_peopleWindow->raise();
-    m_peopleWindow->activateWindow();
+    BringForward(*m_peopleWindow);
 }
 
 void Controller::openPerson(const EssenceInput& input) {
@@ -266,9 +264,7 @@ void Controller::openPerson(const EssenceInput& input) {
     }
     // While a result is on screen the form stays hidden behind it, as always; Back shows it filled in.
     if (!m_result) {
-        m_main->show();
-        m_main->raise();
-        m_main->activateWindow();
+        BringForward(*m_main);
     }
 }
 
