@@ -11,6 +11,7 @@
 #include "windows/common/captions.h"
 #include "windows/common/look.h"
 #include "windows/common/message_box.h"
+#include "windows/common/person_input.h"
 #include "windows/common/promo_labels.h"
 #include "windows/common/qt_text.h"
 #include "windows/main/name_box.h"
@@ -21,15 +22,6 @@ namespace qx {
 namespace {
 
 constexpr QSize kClientSize(427, 227);
-
-bool HasCountedLetter(const QString& text, LetterRule rule) {
-    return std::any_of(text.cbegin(), text.cend(),
-                       [rule](QChar c) { return CountsAsLetter(c.unicode(), rule); });
-}
-
-bool IsBlank(const QString& text) {
-    return TrimBlanks(Utf16View(text)).empty();
-}
 
 }  // namespace
 
@@ -150,54 +142,27 @@ bool MainWindow::refuse(const QString& message, QWidget* focus) {
 }
 
 bool MainWindow::ValidateInput() {
-    const QString first = m_ui->txtFirstName->text();
-    const QString middle = m_ui->txtMiddleName->text();
-    const QString last = m_ui->txtLastName->text();
-    if (first.isEmpty()) {
-        return refuse(QStringLiteral("Please Enter Your First Name"), m_ui->txtFirstName);
+    // The lists hold no empty item: a list with nothing chosen shows no text.
+    const auto chosen = [](const QComboBox* list) {
+        return list->currentText().isEmpty() ? 0 : list->currentIndex() + 1;
+    };
+    const std::optional<InputProblem> problem =
+        CheckPersonInput({m_ui->txtFirstName->text(), m_ui->txtMiddleName->text(), m_ui->txtLastName->text(),
+                          chosen(m_ui->cboDay), chosen(m_ui->cboMonth), m_ui->cboYear->currentText().toInt()},
+                         m_letterRule);
+    if (!problem) {
+        return true;
     }
-    if (last.isEmpty()) {
-        return refuse(QStringLiteral("Please Enter Your Last Name"), m_ui->txtLastName);
-    }
-    // A name without a letter A to Z counts for nothing in the reckoning; say so instead of reckoning it.
-    if (!HasCountedLetter(first, m_letterRule)) {
-        return refuse(QStringLiteral("Please Enter Your First Name Using The Letters A To Z"),
-                      m_ui->txtFirstName);
-    }
-    if (!IsBlank(middle) && !HasCountedLetter(middle, m_letterRule)) {
-        return refuse(QStringLiteral("Please Enter Your Middle Name Using The Letters A To Z"),
-                      m_ui->txtMiddleName);
-    }
-    if (!HasCountedLetter(last, m_letterRule)) {
-        return refuse(QStringLiteral("Please Enter Your Last Name Using The Letters A To Z"),
-                      m_ui->txtLastName);
-    }
-    if (m_ui->cboDay->currentText().isEmpty()) {
-        return refuse(QStringLiteral("Please Specify Your Birth Date"), m_ui->cboDay);
-    }
-    if (m_ui->cboMonth->currentText().isEmpty()) {
-        return refuse(QStringLiteral("Please Specify Your Birth Month"), m_ui->cboMonth);
-    }
-    if (m_ui->cboYear->currentText().isEmpty()) {
-        return refuse(QStringLiteral("Please Specify Your Birth Year"), m_ui->cboYear);
-    }
-
-    // List positions: day - 1 and month - 1.
-    const int dayPosition = m_ui->cboDay->currentIndex();
-    const int monthPosition = m_ui->cboMonth->currentIndex();
-    const int year = m_ui->cboYear->currentText().toInt();
-    if (monthPosition == 1) {
-        const int daysInFebruary = QDate::isLeapYear(year) ? 29 : 28;
-        if (dayPosition >= daysInFebruary) {
-            return refuse(QStringLiteral("Please Enter Correct Date Or Month!"), nullptr);
-        }
-    }
-    const bool thirtyDayMonth =
-        monthPosition == 3 || monthPosition == 5 || monthPosition == 8 || monthPosition == 10;
-    if (thirtyDayMonth && dayPosition == 30) {
-        return refuse(QStringLiteral("Please Enter Correct Date Or Month !"), nullptr);
-    }
-    return true;
+    using Field = InputProblem::Field;
+    QWidget* const boxes[] = {m_ui->txtFirstName,
+                              m_ui->txtMiddleName,
+                              m_ui->txtLastName,
+                              m_ui->cboDay,
+                              m_ui->cboMonth,
+                              m_ui->cboYear,
+                              nullptr};
+    static_assert(std::size(boxes) == static_cast<std::size_t>(Field::WholeDate) + 1);
+    return refuse(problem->message, boxes[static_cast<std::size_t>(problem->field)]);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,7 @@
 #include "ui_people_window.h"
 #include "windows/common/look.h"
 #include "windows/common/message_box.h"
+#include "windows/common/person_input.h"
 #include "windows/common/qt_text.h"
 
 namespace qx {
@@ -30,11 +31,6 @@ namespace qx {
 namespace {
 
 constexpr int FirstColumn = PeopleModel::FirstColumn;
-
-bool HasCountedLetter(const QString& text, LetterRule rule) {
-    return std::any_of(text.cbegin(), text.cend(),
-                       [rule](QChar c) { return CountsAsLetter(c.unicode(), rule); });
-}
 
 // The names, date of birth and note of one person, checked as the main window checks what it reckons.
 class PersonDialog : public QDialog {
@@ -137,50 +133,21 @@ private:
         m_day->setCurrentIndex(part(2) >= 1 && part(2) <= 31 ? part(2) - 1 : -1);
     }
 
-    bool refuse(const QString& message, QWidget* focus) {
-        MessageBox::show(this, QMessageBox::Information, message);
-        if (focus) {
-            focus->setFocus();
-        }
-        return false;
-    }
-
     // The main window's checks and words, in its order.
     bool acceptable() {
-        const QString first = m_first->text();
-        const QString middle = m_middle->text();
-        const QString last = m_last->text();
-        if (first.isEmpty()) {
-            return refuse(QStringLiteral("Please Enter Your First Name"), m_first);
+        const int year = m_year->currentIndex() < 0 ? 0 : m_year->currentText().toInt();
+        const std::optional<InputProblem> problem =
+            CheckPersonInput({m_first->text(), m_middle->text(), m_last->text(), m_day->currentIndex() + 1,
+                              m_month->currentIndex() + 1, year},
+                             m_letters);
+        if (!problem) {
+            return true;
         }
-        if (last.isEmpty()) {
-            return refuse(QStringLiteral("Please Enter Your Last Name"), m_last);
-        }
-        if (!HasCountedLetter(first, m_letters)) {
-            return refuse(QStringLiteral("Please Enter Your First Name Using The Letters A To Z"), m_first);
-        }
-        if (!TrimBlanks(Utf16View(middle)).empty() && !HasCountedLetter(middle, m_letters)) {
-            return refuse(QStringLiteral("Please Enter Your Middle Name Using The Letters A To Z"), m_middle);
-        }
-        if (!HasCountedLetter(last, m_letters)) {
-            return refuse(QStringLiteral("Please Enter Your Last Name Using The Letters A To Z"), m_last);
-        }
-        if (m_day->currentIndex() < 0) {
-            return refuse(QStringLiteral("Please Specify Your Birth Date"), m_day);
-        }
-        if (m_month->currentIndex() < 0) {
-            return refuse(QStringLiteral("Please Specify Your Birth Month"), m_month);
-        }
-        if (m_year->currentIndex() < 0) {
-            return refuse(QStringLiteral("Please Specify Your Birth Year"), m_year);
-        }
-        if (!edited().born.isValid()) {
-            return refuse(m_month->currentIndex() == 1
-                              ? QStringLiteral("Please Enter Correct Date Or Month!")
-                              : QStringLiteral("Please Enter Correct Date Or Month !"),
-                          m_day);
-        }
-        return true;
+        MessageBox::show(this, QMessageBox::Information, problem->message);
+        QWidget* const boxes[] = {m_first, m_middle, m_last, m_day, m_month, m_year, m_day};
+        static_assert(std::size(boxes) == static_cast<std::size_t>(InputProblem::Field::WholeDate) + 1);
+        boxes[static_cast<std::size_t>(problem->field)]->setFocus();
+        return false;
     }
 
     Person m_person;
