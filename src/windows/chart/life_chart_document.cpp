@@ -20,15 +20,11 @@ constexpr std::array<qreal, 7> kColumnShares = {0.16, 0.12, 0.15, 0.15, 0.15, 0.
 // The same where the first column holds the days of a year of life.
 constexpr std::array<qreal, 7> kColumnSharesWithDays = {0.34, 0.08, 0.12, 0.12, 0.12, 0.11, 0.11};
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <typename Texts>
 QStringList Cells(const Texts& texts) {
     QStringList cells;
     for (const auto& text : texts) {
-        cells << Text(text);
+        cells << FromUtf8(text);
     }
     return cells;
 }
@@ -95,9 +91,9 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
         {QStringLiteral("First name:"), FromUtf16(chart.input.firstName)},
         {QStringLiteral("Middle name:"), FromUtf16(chart.input.middleName)},
         {QStringLiteral("Last name:"), FromUtf16(chart.input.lastName)},
-        byBirthday ? std::pair{QStringLiteral("Date of birth:"), Text(LongDateText(chart.input.born))}
+        byBirthday ? std::pair{QStringLiteral("Date of birth:"), FromUtf8(LongDateText(chart.input.born))}
                    : std::pair{QStringLiteral("Year of birth:"), QString::number(chart.input.born.year)},
-        {QStringLiteral("Rules:"), Text(RulesSummary(chart.rules))},
+        {QStringLiteral("Rules:"), FromUtf8(RulesSummary(chart.rules))},
     }};
     for (const auto& [caption, value] : header) {
         painter.setFont(body);

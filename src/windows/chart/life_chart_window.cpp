@@ -31,10 +31,6 @@ namespace {
 constexpr int kPdfResolution = 300;
 constexpr qreal kPageMarginMm = 15;
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Name labels show the whole name in their tooltip; a long name may run past the label's end but never makes
 // the window wider.
 void ShowName(QLabel* label, const QString& text) {

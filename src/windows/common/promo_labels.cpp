@@ -5,6 +5,7 @@
 
 #include "web/open/open_site_page.h"
 #include "windows/common/link_label.h"
+#include "windows/common/qt_text.h"
 
 namespace qx {
 
@@ -13,7 +14,7 @@ QString ForumBannerText() {
     return QStringLiteral(
                "The Most Popular Online Lunavesk Discussion Board. Best Resource For Everything Lunavesk. "
                "Visit ") +
-           QString::fromUtf8(host.data(), static_cast<qsizetype>(host.size())) + QStringLiteral(" Now");
+           FromUtf8(host) + QStringLiteral(" Now");
 }
 
 void SetUpPromoLabels(LinkLabel* banner, LinkLabel* coBrand, LinkLabel* fullBrand) {

@@ -26,6 +26,11 @@ inline std::u16string Utf16(const QString& text) {
     return std::u16string(Utf16View(text));
 }
 
+// Text the plain C++ core spells in UTF-8 (captions, CSV, rule names).
+inline QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 inline QString FromUtf16(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }

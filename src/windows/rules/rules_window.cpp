@@ -16,12 +16,12 @@
 #include "essence/rule_examples.h"
 #include "ui_rules_window.h"
 #include "windows/common/look.h"
+#include "windows/common/qt_text.h"
 
 namespace qx {
 
 namespace {
 
-const QColor kLightBlue(124, 165, 231);
 const QString kVerdana = QStringLiteral("Verdana");
 
 // The mnemonic of each value's radio button: a word's first letter, unique in the window beside T (This
@@ -34,14 +34,10 @@ constexpr std::array<std::array<char, 2>, kRuleCount> kMnemonics = {{
     {'Z', 'M'},  // Only A to Z count / Letters with marks count as their base letter
 }};
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // "last letter holds at a cycle's end" as "&Last letter holds at a cycle's end": a capital first letter and
 // the mnemonic before the first word that starts with `key`.
 QString RadioText(std::string_view valueName, char key) {
-    QString text = Text(valueName);
+    QString text = FromUtf8(valueName);
     if (!text.isEmpty()) {
         text[0] = text[0].toUpper();
     }
@@ -56,7 +52,7 @@ QString RadioText(std::string_view valueName, char key) {
 
 // "Rules/CycleEnd" as "cycleEnd": the start of the names of the rule's widgets.
 QString ObjectNameOf(Rule rule) {
-    QString key = Text(TextOf(rule).settingsKey);
+    QString key = FromUtf8(TextOf(rule).settingsKey);
     key = key.mid(key.lastIndexOf(QLatin1Char('/')) + 1);
     if (!key.isEmpty()) {
         key[0] = key[0].toLower();
@@ -82,9 +78,9 @@ RulesWindow::RulesWindow(const Rules& current, QWidget* parent)
     setWindowTitle(QStringLiteral(QX_APP_TITLE " - Reckoning Rules"));
 
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kLightBlue);
+    palette.setColor(QPalette::Window, kWindowBlue);
     palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Button, kLightBlue);
+    palette.setColor(QPalette::Button, kWindowBlue);
     setPalette(palette);
     setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
 
@@ -144,7 +140,7 @@ void RulesWindow::addRuleBox(Rule rule) {
     const QString name = ObjectNameOf(rule);
     const auto index = static_cast<std::size_t>(rule);
 
-    auto* box = new QGroupBox(Text(text.title), m_ui->rulesPage);
+    auto* box = new QGroupBox(FromUtf8(text.title), m_ui->rulesPage);
     box->setObjectName(name + QStringLiteral("Box"));
     box->setFont(LayoutFont(kVerdana, 8.25, true));
     auto* layout = new QVBoxLayout(box);
@@ -163,8 +159,8 @@ void RulesWindow::addRuleBox(Rule rule) {
     });
     for (int value = 0; value < 2; ++value) {
         const auto v = static_cast<std::size_t>(value);
-        const QString valueName = name + Text(text.settingsValues[v]);
-        const QString sentence = Text(text.sentences[v]);
+        const QString valueName = name + FromUtf8(text.settingsValues[v]);
+        const QString sentence = FromUtf8(text.sentences[v]);
         const QString exampleText =
             QStringLiteral("Example: ") + QString::fromStdString(RuleExample(rule, value));
 
