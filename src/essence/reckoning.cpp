@@ -220,10 +220,15 @@ void AppendYear(std::vector<YearReckoning>& years, Members&&... members) {
 }  // namespace
 
 std::optional<std::int16_t> AgeOn(const Date& born, const Date& today, AgeRule rule) noexcept {
-    std::int64_t age = 0;
-    if (__builtin_sub_overflow(today.year, born.year, &age)) {
-        return std::nullopt;  // years so far apart that no age holds them
+    // Years so far apart that their difference overflows hold no age; checked before subtracting, as every
+    // compiler can.
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    if ((born.year < 0 && today.year > kMost + born.year) ||
+        (born.year > 0 && today.year < kLeast + born.year)) {
+        return std::nullopt;
     }
+    std::int64_t age = today.year - born.year;
     if (rule == AgeRule::Birthday) {
         const Date birthday = BirthdayIn(born, today.year);
         if (std::pair(today.month, today.day) < std::pair(birthday.month, birthday.day)) {

@@ -821,6 +821,17 @@ private slots:
             << Date{0, 6, 1} << Date{-32768, 5, 31} << -32768 << kNoAge;
         QTest::newRow("born beyond the int range")
             << Date{5'000'000'000, 7, 3} << Date{5'000'000'064, 7, 2} << 64 << 63;
+        // Years whose difference does not fit 64 bits have no age; near the ends of the range, they do.
+        constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+        constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+        QTest::newRow("born at the first year, today at 1")
+            << Date{least, 1, 1} << Date{1, 1, 1} << kNoAge << kNoAge;
+        QTest::newRow("born at the last year, today at -1")
+            << Date{most, 1, 1} << Date{-1, 1, 1} << kNoAge << kNoAge;
+        QTest::newRow("born at the first year, five years on")
+            << Date{least, 1, 1} << Date{least + 5, 1, 1} << 5 << 5;
+        QTest::newRow("born at the last year, five years before")
+            << Date{most, 1, 1} << Date{most - 5, 1, 1} << -5 << -5;
     }
     void ageOn() {
         QFETCH(Date, born);
