@@ -166,28 +166,35 @@ void FitLabelToText(QLabel& label, int leftLimit, int rightLimit) {
     }
 }
 
+QMargins WindowFrame(const QWidget& window) {
+    // The window manager's frame is not known before the first show; leave room for a title bar and borders.
+    if (!window.isVisible()) {
+        return {8, 32, 8, 8};
+    }
+    const QRect inside = window.geometry();
+    const QRect outside = window.frameGeometry();
+    return {inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
+            outside.bottom() - inside.bottom()};
+}
+
+void CentreWithin(QWidget& window, const QRect& area, const QWidget* over) {
+    QRect placed(QPoint(0, 0), window.size().grownBy(WindowFrame(window)));
+    placed.moveCenter(over ? over->frameGeometry().center() : area.center());
+    // Wholly inside the area, the title bar first.
+    placed.moveLeft(
+        std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() - placed.width() + 1)));
+    placed.moveTop(
+        std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() - placed.height() + 1)));
+    window.move(placed.topLeft());
+}
+
 void PlaceOver(QWidget& window, const QWidget* opener) {
     const QScreen* screen = opener ? opener->screen() : window.screen();
     const QRect free = screen->availableGeometry();
-    // The window manager's frame is not known before the first show; leave room for a title bar and borders.
-    const QMargins frame = window.isVisible()
-                               ? QMargins(window.geometry().left() - window.frameGeometry().left(),
-                                          window.geometry().top() - window.frameGeometry().top(),
-                                          window.frameGeometry().right() - window.geometry().right(),
-                                          window.frameGeometry().bottom() - window.geometry().bottom())
-                               : QMargins(8, 32, 8, 8);
-    const QSize room = free.size().shrunkBy(frame);
+    const QSize room = free.size().shrunkBy(WindowFrame(window));
     window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     window.resize(window.size().boundedTo(room).expandedTo(window.minimumSizeHint().boundedTo(room)));
-    const QPoint centre = opener ? opener->frameGeometry().center() : free.center();
-    QRect placed(QPoint(0, 0), window.size().grownBy(frame));
-    placed.moveCenter(centre);
-    // Wholly on the screen's free area, the title bar first.
-    placed.moveLeft(
-        std::clamp(placed.left(), free.left(), std::max(free.left(), free.right() - placed.width() + 1)));
-    placed.moveTop(
-        std::clamp(placed.top(), free.top(), std::max(free.top(), free.bottom() - placed.height() + 1)));
-    window.move(placed.topLeft());
+    CentreWithin(window, free, opener);
 }
 
 void UseReadingColours(QWidget& widget) {

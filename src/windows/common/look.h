@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 class QLabel;
@@ -49,6 +51,14 @@ void ShowCaptionAndIcon(QWidget& window, QLabel& title, QLabel& picture);
 // Rows of figures and text for reading: navy ink on the palest house blues (white on the window's light blue
 // is too faint for them), and a navy selection.
 void UseReadingColours(QWidget& widget);
+
+// The frame the window manager puts around a top-level window: as measured once it is shown, a guess at a
+// title bar and borders before.
+QMargins WindowFrame(const QWidget& window);
+
+// Moves a top-level window, frame and all, to be centred over `over` (or `area` without one) and wholly
+// inside `area`, its title bar first.
+void CentreWithin(QWidget& window, const QRect& area, const QWidget* over);
 
 // Sizes a top-level window to its screen's free area (at least its minimum where that fits) and centres it
 // over `opener`, or its screen without one, wholly on the free area.

@@ -227,29 +227,14 @@ QSize RulesWindow::preferredSize() const {
 }
 
 void RulesWindow::fitInto(const QRect& available) {
-    // The window manager's frame is not known before the first show; leave room for a title bar and borders.
-    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
-                                                  geometry().top() - frameGeometry().top(),
-                                                  frameGeometry().right() - geometry().right(),
-                                                  frameGeometry().bottom() - geometry().bottom())
-                                       : QMargins(8, 32, 8, 8);
-    const QSize room = available.size().shrunkBy(frame);
+    const QSize room = available.size().shrunkBy(WindowFrame(*this));
     QSize wanted = preferredSize();
     if (wanted.height() > room.height()) {
         // The rules scroll: room for the scroll bar beside them.
         wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_ui->rulesScrollArea);
     }
     resize(wanted.expandedTo(minimumSizeHint()).boundedTo(room));
-
-    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
-    QRect placed(QPoint(0, 0), size().grownBy(frame));
-    placed.moveCenter(over ? over->frameGeometry().center() : available.center());
-    // Wholly inside the area, the title bar first.
-    placed.moveLeft(std::clamp(placed.left(), available.left(),
-                               std::max(available.left(), available.right() - placed.width() + 1)));
-    placed.moveTop(std::clamp(placed.top(), available.top(),
-                              std::max(available.top(), available.bottom() - placed.height() + 1)));
-    move(placed.topLeft());
+    CentreWithin(*this, available, parentWidget() ? parentWidget()->window() : nullptr);
 }
 
 }  // namespace qx

@@ -21,6 +21,7 @@
 #include "essence/rules.h"
 #include "support/find_child.h"
 #include "support/rules_test_support.h"
+#include "windows/common/qt_text.h"
 #include "windows/rules/rules_window.h"
 #include "windows/window_test_support.h"
 
@@ -50,10 +51,6 @@ const Rules kMixed = [] {
 QRadioButton* Radio(QWidget& window, Rule rule, int value) {
     return child<QRadioButton>(window,
                                kRadioNames[static_cast<std::size_t>(rule)][static_cast<std::size_t>(value)]);
-}
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Each radio checked exactly where `rules` says.
@@ -134,7 +131,7 @@ private slots:
         RulesWindow window(kProgramRules);
         const QString name = QString::fromLatin1(kRadioNames[static_cast<std::size_t>(rule)][value]);
         auto* box = child<QGroupBox>(window, kBoxNames[static_cast<std::size_t>(rule)]);
-        QCOMPARE(box->title(), Text(TextOf(rule).title));
+        QCOMPARE(box->title(), FromUtf8(TextOf(rule).title));
 
         QRadioButton* radio = Radio(window, rule, value);
         QCOMPARE(radio->parentWidget(), box);
@@ -142,7 +139,7 @@ private slots:
         auto* sentence = box->findChild<QLabel*>(name + QStringLiteral("Sentence"));
         auto* example = box->findChild<QLabel*>(name + QStringLiteral("Example"));
         QVERIFY(sentence && example);
-        QCOMPARE(sentence->text(), Text(TextOf(rule).sentences[static_cast<std::size_t>(value)]));
+        QCOMPARE(sentence->text(), FromUtf8(TextOf(rule).sentences[static_cast<std::size_t>(value)]));
         QCOMPARE(example->text(),
                  QStringLiteral("Example: ") + QString::fromStdString(RuleExample(rule, value)));
         QVERIFY(sentence->wordWrap() && example->wordWrap());
