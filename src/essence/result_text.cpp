@@ -10,18 +10,8 @@ std::string RulesLine(const Rules& rules) {
     }
     // The book set names every rule; any other mix names the rules that differ from the program's own.
     const bool book = rules == kBookRules;
-    std::string line = book ? "Reckoned by book rules: " : "Reckoned by these rules: ";
-    bool first = true;
-    for (const Rule rule : kAllRules) {
-        const int value = RuleValue(rules, rule);
-        if (!book && value == 0) {
-            continue;
-        }
-        line += first ? "" : "; ";
-        line += TextOf(rule).valueNames[static_cast<std::size_t>(value)];
-        first = false;
-    }
-    return line + ".";
+    return (book ? "Reckoned by book rules: " : "Reckoned by these rules: ") +
+           RuleValueNames(rules, book ? RulesNamed::Every : RulesNamed::Differing) + ".";
 }
 
 std::vector<std::string> ResultTextPieces(EssenceNumber number, const Rules& rules) {

@@ -101,10 +101,14 @@ std::string RulesSummary(const Rules& rules) {
     if (rules == kBookRules) {
         return "book rules";
     }
+    return RuleValueNames(rules, RulesNamed::Differing);
+}
+
+std::string RuleValueNames(const Rules& rules, RulesNamed which) {
     std::string out;
     for (const Rule rule : kAllRules) {
         const int value = RuleValue(rules, rule);
-        if (value == 0) {
+        if (which == RulesNamed::Differing && value == 0) {
             continue;
         }
         if (!out.empty()) {

@@ -79,4 +79,9 @@ std::optional<int> ParseRuleValue(Rule rule, std::string_view stored) noexcept;
 // from this program's own, such as "first letter returns at a cycle's end; age from birthday to birthday".
 std::string RulesSummary(const Rules& rules);
 
+// The names of the rules' values joined by "; " ("first letter returns at a cycle's end; 11 and 22 kept"):
+// of every rule, or of the rules that differ from this program's own.
+enum class RulesNamed { Every, Differing };
+std::string RuleValueNames(const Rules& rules, RulesNamed which);
+
 }  // namespace qx
