@@ -128,8 +128,7 @@ void LifeChartWindow::showChart() {
     ShowName(m_ui->lblBirthYear, byBirthday ? FromUtf8(LongDateText(born)) : QString::number(born.year));
     m_ui->lblRules->setText(QStringLiteral("Rules: ") + FromUtf8(RulesSummary(m_chart.rules)));
 
-    m_chart.rows =
-        ReckonYears(m_chart.input.names(), born, m_chart.rules, kLifeChartFirstAge, kLifeChartLastAge);
+    m_chart = ComputeLifeChart(m_chart.input, m_chart.rules);
     m_presentAge = PresentAge(m_chart, ToDate(m_clock()));
     m_ui->picture->setChart(m_chart.rows, m_presentAge);
     fillTable();
