@@ -414,16 +414,15 @@ void ExpectYears(const Input& input, const PlainNames& plain, const qx::Rules& r
         const int total = PlainTotal(plain, rules, age);
         ExpectEqual(row.total, total, "a row has the wrong total");
         ExpectReduction(row.reduction, total, rules.masterNumbers);
-        ExpectEqual(row.number, row.reduction.number, "a row's number is not its reduction's");
     }
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::size_t first = i;
-        while (first > 0 && rows[first - 1].number == rows[i].number) {
+        while (first > 0 && rows[first - 1].number() == rows[i].number()) {
             --first;
         }
         std::size_t last = i;
-        while (last + 1 < rows.size() && rows[last + 1].number == rows[i].number) {
+        while (last + 1 < rows.size() && rows[last + 1].number() == rows[i].number()) {
             ++last;
         }
         ExpectEqual(rows[i].runFirstAge, rows[first].age, "a run of one number begins elsewhere");

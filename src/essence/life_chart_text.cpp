@@ -171,7 +171,7 @@ std::array<std::string, kLifeChartColumnCount> LifeChartCells(const LifeChart& c
         TransitLetterText(row.letters[1]),
         TransitLetterText(row.letters[2]),
         Number(row.total),
-        Number(row.number)};
+        Number(row.number())};
 }
 
 std::string LifeChartCsv(const LifeChart& chart) {
@@ -194,7 +194,7 @@ std::string LifeChartCsv(const LifeChart& chart) {
             fields.push_back(Number(letter.value));
         }
         fields.push_back(Number(row.total));
-        fields.push_back(Number(row.number));
+        fields.push_back(Number(row.number()));
         out += JoinFields(fields, ',');
         out += "\r\n";
     }
@@ -243,11 +243,11 @@ std::string LifeChartExplanation(const LifeChart& chart, const YearReckoning& ro
     for (std::size_t i = 0; i < row.reduction.stepCount; ++i) {
         out += StepText(row.reduction.steps[i]);
     }
-    out += "Number: " + Number(row.number) + "\n";
+    out += "Number: " + Number(row.number()) + "\n";
 
     out += "This number lasts " + AgesAndDays(chart, row.runFirstAge, row.runLastAge) + ".\n";
 
-    const std::string_view reading = ReadingFor(row.number);
+    const std::string_view reading = ReadingFor(row.number());
     if (!reading.empty()) {
         out += "\nReading: " + std::string(reading) + "\n";
     }

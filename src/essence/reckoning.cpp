@@ -206,8 +206,9 @@ struct ThreeNames {
     std::array<NameLetters, 3> letters;
 };
 
-// A year of life appended with every member given at once: no element is cleared first. Made in place where
-// the compiler builds an aggregate from parentheses; elsewhere made once and moved in.
+// A year of life appended with every member given at once, in YearReckoning's order: no element is cleared
+// first. Made in place where the compiler builds an aggregate from parentheses; elsewhere made once and moved
+// in.
 template <typename... Members>
 void AppendYear(std::vector<YearReckoning>& years, Members&&... members) {
 #if defined(__cpp_aggregate_paren_init)
@@ -354,12 +355,12 @@ std::vector<YearReckoning> ReckonYears(NamesView names, const Date& born, const 
         const int total = ruling[0].value + ruling[1].value + ruling[2].value;
         const Reduction& reduction = ReductionOf(total, rules.masterNumbers);
         AppendYear(years, static_cast<int>(age), born.year + age, YearOfLifeSpan(born, age, rules.age),
-                   ruling, total, reduction, reduction.number, 0, 0);
+                   ruling, total, reduction, 0, 0);
     }
 
     for (std::size_t runStart = 0; runStart < years.size();) {
         std::size_t runEnd = runStart;
-        while (runEnd + 1 < years.size() && years[runEnd + 1].number == years[runStart].number) {
+        while (runEnd + 1 < years.size() && years[runEnd + 1].number() == years[runStart].number()) {
             ++runEnd;
         }
         for (std::size_t i = runStart; i <= runEnd; ++i) {

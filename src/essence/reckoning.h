@@ -130,10 +130,11 @@ struct YearReckoning {
     std::array<TransitLetter, 3> letters;
     int total = 0;  // the sum of the three values
     Reduction reduction;
-    EssenceNumber number = 0;  // == reduction.number
     // First and last age of the run of consecutive years (within the range reckoned) with this number.
     int runFirstAge = 0;
     int runLastAge = 0;
+
+    EssenceNumber number() const noexcept { return reduction.number; }
 };
 
 // One year per age from firstAge to lastAge (both included, ascending; none when lastAge < firstAge). Only

@@ -61,7 +61,7 @@ std::string RuleExample(Rule rule, int value) {
             return "JOHN SMITH at age " + std::to_string(kAge) + ": " +
                    std::to_string(year.letters[0].value) + " + " + std::to_string(year.letters[1].value) +
                    " + " + std::to_string(year.letters[2].value) + " = " + std::to_string(year.total) +
-                   ", number " + std::to_string(year.number);
+                   ", number " + std::to_string(year.number());
         }
         case Rule::Letters:
             // JOSÉ counts 8 with A to Z only (its last letter S holds at 8) and 13 with É as E.

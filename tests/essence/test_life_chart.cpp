@@ -211,20 +211,20 @@ QString CheckChart(const std::vector<YearReckoning>& chart, const std::array<std
             }
         }
         previous = row.letters;
-        if (row.total != total || row.number != ReduceEssenceTotal(std::to_string(total))) {
-            return at + QStringLiteral("total %1, number %2").arg(row.total).arg(row.number);
+        if (row.total != total || row.number() != ReduceEssenceTotal(std::to_string(total))) {
+            return at + QStringLiteral("total %1, number %2").arg(row.total).arg(row.number());
         }
         const int reckoned = ReckonedNumber(names[0], names[1], names[2], birthYear, row.age);
-        if (row.number != reckoned) {
-            return at + QStringLiteral("number %1, the reckoning gives %2").arg(row.number).arg(reckoned);
+        if (row.number() != reckoned) {
+            return at + QStringLiteral("number %1, the reckoning gives %2").arg(row.number()).arg(reckoned);
         }
         // The run: scan outwards from the row for the same number.
         std::size_t runFirst = i;
         std::size_t runLast = i;
-        while (runFirst > 0 && chart[runFirst - 1].number == row.number) {
+        while (runFirst > 0 && chart[runFirst - 1].number() == row.number()) {
             --runFirst;
         }
-        while (runLast + 1 < chart.size() && chart[runLast + 1].number == row.number) {
+        while (runLast + 1 < chart.size() && chart[runLast + 1].number() == row.number()) {
             ++runLast;
         }
         if (row.runFirstAge != chart[runFirst].age || row.runLastAge != chart[runLast].age) {
@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(Describe(row.letters[1]), middle);
         QCOMPARE(Describe(row.letters[2]), last);
         QCOMPARE(row.total, total);
-        QCOMPARE(int(row.number), number);
+        QCOMPARE(int(row.number()), number);
         QCOMPARE(row.runFirstAge, runFirstAge);
         QCOMPARE(row.runLastAge, runLastAge);
     }
@@ -399,7 +399,7 @@ private slots:
         for (std::size_t i = 0; i < chart.size(); ++i) {
             QCOMPARE(chart[i].age, expectedFirstAge + int(i));
             QCOMPARE(chart[i].year, std::int64_t{birthYear} + chart[i].age);
-            QCOMPARE(int(chart[i].number), ReckonedNumber(u"JOHN", u"ANN", u"SMITH", 0, chart[i].age));
+            QCOMPARE(int(chart[i].number()), ReckonedNumber(u"JOHN", u"ANN", u"SMITH", 0, chart[i].age));
         }
     }
 
@@ -408,7 +408,7 @@ private slots:
         QCOMPARE(int(chart.size()), kLifeChartLastAge - kLifeChartFirstAge + 1);
         QCOMPARE(chart.front().age, kLifeChartFirstAge);
         QCOMPARE(chart.back().age, kLifeChartLastAge);
-        QCOMPARE(int(chart[30].number), 8);  // JOHN SMITH at 30: 8 + 9 = 17
+        QCOMPARE(int(chart[30].number()), 8);  // JOHN SMITH at 30: 8 + 9 = 17
     }
 
     // The year the chart marks as the present, for someone born 3 July 1962, by either way of counting age;

@@ -46,7 +46,6 @@ YearReckoning Row(TransitLetter first, TransitLetter middle, TransitLetter last)
     row.letters = {first, middle, last};
     row.total = first.value + middle.value + last.value;
     row.reduction = ReduceTotal(row.total, MasterNumbers::Reduce);
-    row.number = row.reduction.number;
     row.runFirstAge = row.age;
     row.runLastAge = row.age;
     return row;
@@ -212,7 +211,7 @@ private slots:
                  qPrintable(text));
         QVERIFY2(text.contains("This number lasts from age 38 to 41, 2024 to 2027.\n"), qPrintable(text));
         QVERIFY2(
-            text.endsWith("Reading: " + QString::fromStdString(std::string(ReadingFor(row.number))) + "\n"),
+            text.endsWith("Reading: " + QString::fromStdString(std::string(ReadingFor(row.number()))) + "\n"),
             qPrintable(text));
     }
 

@@ -203,11 +203,11 @@ QString CheckYears(const std::array<std::u16string, 3>& names, const Date& born,
                 return at + QStringLiteral("%1 is not of this age").arg(DateText(day));
             }
             const EssenceNumber number = ReckonNumber(view, born, rules, day);
-            if (number != year.number) {
+            if (number != year.number()) {
                 return at + QStringLiteral("on %1 the number is %2, the year's %3")
                                 .arg(DateText(day))
                                 .arg(number)
-                                .arg(year.number);
+                                .arg(year.number());
             }
         }
 
@@ -258,17 +258,18 @@ QString CheckYears(const std::array<std::u16string, 3>& names, const Date& born,
             }
         }
         const Reduction reduction = ReduceTotal(total, rules.masterNumbers);
-        if (year.total != total || year.number != reduction.number || year.reduction.number != year.number ||
+        if (year.total != total || year.number() != reduction.number ||
             StepsText(year.reduction) != StepsText(reduction)) {
-            return at + QStringLiteral("total %1, number %2").arg(year.total).arg(year.number);
+            return at + QStringLiteral("total %1, number %2").arg(year.total).arg(year.number());
         }
-        const bool master = year.number == 11 || year.number == 22;
-        if ((year.number < 0 || year.number > 9) && !(master && rules.masterNumbers == MasterNumbers::Keep)) {
-            return at + QStringLiteral("number %1").arg(year.number);
+        const bool master = year.number() == 11 || year.number() == 22;
+        if ((year.number() < 0 || year.number() > 9) &&
+            !(master && rules.masterNumbers == MasterNumbers::Keep)) {
+            return at + QStringLiteral("number %1").arg(year.number());
         }
 
         const auto sameNumber = [&](int other) {
-            return years[static_cast<std::size_t>(other)].number == year.number;
+            return years[static_cast<std::size_t>(other)].number() == year.number();
         };
         for (int other = year.runFirstAge; other <= year.runLastAge; ++other) {
             if (!sameNumber(other)) {
@@ -345,7 +346,7 @@ private slots:
         QCOMPARE(LetterAndAges(years[0].letters[1]), middle);
         QCOMPARE(LetterAndAges(years[0].letters[2]), last);
         QCOMPARE(years[0].total, total);
-        QCOMPARE(int(years[0].number), number);
+        QCOMPARE(int(years[0].number()), number);
     }
 
     // The letters of a name year by year from birth, as stretches "letter@position first-last" (".1" marks
@@ -1067,7 +1068,7 @@ private slots:
         QCOMPARE(LetterAndAges(year.letters[1]), letter);
         QCOMPARE(LetterAndAges(year.letters[2]), QString("I at 2, value 9, ages 29..37"));
         QCOMPARE(year.total, total);
-        QCOMPARE(int(year.number), number);
+        QCOMPARE(int(year.number()), number);
         // On its own a name knows no middle-name rule.
         QVERIFY(!NameTransitLetter(middleName, 30, rules).fromLastName);
     }

@@ -33,8 +33,9 @@ int LevelNumber(int level) {
     return level == 10 ? 11 : level == 11 ? 22 : level;
 }
 int HighestLevel(const std::vector<YearReckoning>& rows) {
-    const bool master = std::any_of(rows.begin(), rows.end(),
-                                    [](const YearReckoning& r) { return r.number == 11 || r.number == 22; });
+    const bool master = std::any_of(rows.begin(), rows.end(), [](const YearReckoning& r) {
+        return r.number() == 11 || r.number() == 22;
+    });
     return master ? Level(22) : 9;
 }
 
@@ -100,13 +101,13 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
     int shade = 0;
     for (std::size_t i = 0; i < rows.size();) {
         std::size_t j = i;
-        while (j + 1 < rows.size() && rows[j + 1].number == rows[i].number) {
+        while (j + 1 < rows.size() && rows[j + 1].number() == rows[i].number()) {
             ++j;
         }
         const QRectF band(QPointF(layout.x(rows[i].age), layout.plot.top()),
                           QPointF(layout.x(rows[j].age + 1), layout.plot.bottom()));
         painter.fillRect(band, kBandShades[shade]);
-        const QString number = QString::number(rows[i].number);
+        const QString number = QString::number(rows[i].number());
         painter.setFont(boldFont);
         // Half a digit of room on either side, so that the numbers of two narrow runs never read as one.
         if (painter.fontMetrics().horizontalAdvance(number) * 2 <= band.width()) {
@@ -141,8 +142,8 @@ void DrawLifeChart(QPainter& painter, const QRectF& area, const LifeChartDrawing
     // The step line.
     QPainterPath line;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const QPointF start(layout.x(rows[i].age), layout.y(Level(rows[i].number)));
-        const QPointF end(layout.x(rows[i].age + 1), layout.y(Level(rows[i].number)));
+        const QPointF start(layout.x(rows[i].age), layout.y(Level(rows[i].number())));
+        const QPointF end(layout.x(rows[i].age + 1), layout.y(Level(rows[i].number())));
         if (i == 0) {
             line.moveTo(start);
         } else {
@@ -340,7 +341,7 @@ void LifeChartPicture::describe() {
                                   : QStringLiteral(
                                         "The present year is outside the chart; at age %1 in %2 the "
                                         "number is %3");
-    text = text.arg(present.age).arg(present.year).arg(present.number);
+    text = text.arg(present.age).arg(present.year).arg(present.number());
     text += QStringLiteral(", in a run from age %1 to %2, %3 to %4.")
                 .arg(present.runFirstAge)
                 .arg(present.runLastAge)
@@ -351,7 +352,7 @@ void LifeChartPicture::describe() {
         text += QStringLiteral(" Selected: age %1 in %2, number %3.")
                     .arg(selected.age)
                     .arg(selected.year)
-                    .arg(selected.number);
+                    .arg(selected.number());
     }
     setAccessibleDescription(text);
 }
