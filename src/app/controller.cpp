@@ -41,7 +41,7 @@ Controller::Controller(Options options)
     : m_clock(options.clock ? std::move(options.clock) : SystemClock()),
       m_draw(std::move(options.draw)),
       m_instance(std::move(options.instanceLockPath)),
-      m_people(options.peoplePath.isEmpty() ? PeopleFile::defaultPath() : options.peoplePath) {}
+      m_people(options.peoplePath) {}
 
 Controller::~Controller() {
     for (const QPointer<LifeChartWindow>& chart : m_charts) {
@@ -67,6 +67,11 @@ bool Controller::start() {
         m_draw = clockSeededDraw();
     }
     m_rules = LoadRules(m_settings);
+    // A list of people that cannot be read is set aside for a new one only when the user says so.
+    m_people.setAskToStartAnew([](const QString& question) {
+        return MessageBox::show(QApplication::activeWindow(), QMessageBox::Question, question,
+                                QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
+    });
     // The main window; its load steps (the update reminder among them) run before it is shown.
     m_main = new MainWindow(m_settings, m_clock);
     m_main->setLetterRule(m_rules.letters);
@@ -228,7 +233,10 @@ void Controller::savePerson() {
     person.middle = FromUtf16(input.middleName);
     person.last = FromUtf16(input.lastName);
     person.born = QDate(static_cast<int>(input.born.year), input.born.month, input.born.day);
-    const PeopleChange saved = m_people.save(person);
+    const PeopleSave saved = m_people.save(person);
+    if (saved.cancelled) {
+        return;
+    }
     if (!saved.done) {
         MessageBox::show(m_main, QMessageBox::Warning, saved.message);
         return;

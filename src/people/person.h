@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHashFunctions>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
@@ -16,6 +17,11 @@ namespace qx {
 inline bool IsListedBirthDay(QDate day) {
     return day.isValid() && day.year() >= kFirstBirthYear && day.year() <= kLastBirthYear;
 }
+
+// A name as the people file keeps it, whoever typed it and however: trimmed, and every letter a capital,
+// letter by letter (é as É; ß stays one letter, so that no rule counts a different number of letters).
+// The list, the chart, Open and the test of the same person all reckon this one spelling.
+QString CanonicalName(const QString& name);
 
 struct Person {
     QString first;
@@ -42,12 +48,15 @@ struct Person {
     }
 };
 
-// Who an entry is about: the same person when the three names, as the main window reads them (trimmed of
-// blanks, a-z as capitals), and the date of birth are equal.
+// The person with each name in its canonical form.
+Person WithCanonicalNames(Person person);
+
+// Who an entry is about: the same person when the three names, in their canonical form, and the date of
+// birth are equal.
 struct PersonKey {
     explicit PersonKey(const Person& person);
 
-    // Whether `person` has this key: as PersonKey(person) == *this, without making a key, for going through
+    // Whether `person` has this key: as PersonKey(person) == *this, the date first, for going through
     // thousands of entries.
     bool matches(const Person& person) const;
 
@@ -68,6 +77,16 @@ inline size_t qHash(const PersonKey& key, size_t seed = 0) {
     return qHashMulti(seed, key.first, key.middle, key.last, key.born);
 }
 
+// Two entries of one person made one, whichever way round they come: added the earlier and used the later
+// of the two; of two notes where one holds the other (or they are equal) the longer, else both, the note of
+// the entry used later first, a blank line, then the other's. `later` is the entry that counts as used later
+// when both were used at the same moment; the names and date of birth are `later`'s, and fields of later
+// versions are kept from both.
+Person JoinedPerson(const Person& later, const Person& earlier);
+
+// The fields of an entry that this program does not write itself (a later version's), as they came.
+QJsonObject ExtraFields(const QJsonValue& original);
+
 // The date of birth as the file writes it.
 QString BornText(const Person& person);
 
@@ -77,14 +96,5 @@ QString IsoDayText(QDate day);
 // A moment in UTC to the millisecond, as QDateTime::toString(Qt::ISODateWithMs) writes it
 // ("2026-01-02T09:30:00.000Z"). Empty for an invalid moment.
 QString MomentText(const QDateTime& moment);
-
-// The same written into `out` (char or char16_t), kIsoDayLength and kMomentLength units, without making a
-// text; false, and nothing written, for an invalid one and one outside the years 1 to 9999.
-inline constexpr int kIsoDayLength = 10;
-inline constexpr int kMomentLength = 24;
-template <typename Char>
-bool WriteIsoDay(QDate day, Char* out);
-template <typename Char>
-bool WriteMoment(const QDateTime& moment, Char* out);
 
 }  // namespace qx

@@ -32,6 +32,13 @@ namespace {
 
 constexpr int FirstColumn = PeopleModel::FirstColumn;
 
+// "JOHN PAUL SMITH": the names as the list shows them, a blank middle name left out.
+QString FullName(const Person& person) {
+    QStringList names{person.first, person.middle, person.last};
+    names.removeAll(QString());
+    return names.join(QLatin1Char(' '));
+}
+
 // The names, date of birth and note of one person, checked as the main window checks what it reckons.
 class PersonDialog : public QDialog {
 public:
@@ -227,14 +234,14 @@ PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QW
     connect(m_ui->lifeChartButton, &QPushButton::clicked, this, &PeopleWindow::chartCurrent);
     connect(m_ui->editButton, &QPushButton::clicked, this, &PeopleWindow::editCurrent);
     connect(m_ui->deleteButton, &QPushButton::clicked, this, &PeopleWindow::deleteSelected);
-    connect(m_ui->undoButton, &QPushButton::clicked, this, &PeopleWindow::undoDelete);
+    connect(m_ui->undoButton, &QPushButton::clicked, this, &PeopleWindow::undo);
     connect(m_ui->importButton, &QPushButton::clicked, this, &PeopleWindow::askAndImport);
     connect(m_ui->exportButton, &QPushButton::clicked, this, &PeopleWindow::askAndExport);
     // Delete in the list only: in the find box it deletes text. The find box keeps Ctrl+Z for its own text.
     auto* deleteKey = new QShortcut(QKeySequence::Delete, list, nullptr, nullptr, Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, &PeopleWindow::deleteSelected);
     auto* undoKey = new QShortcut(QKeySequence::Undo, this);
-    connect(undoKey, &QShortcut::activated, this, &PeopleWindow::undoDelete);
+    connect(undoKey, &QShortcut::activated, this, &PeopleWindow::undo);
 
     list->setFocus();
     resize(std::max(minimumSizeHint().width(), letter * 90),
@@ -344,7 +351,7 @@ void PeopleWindow::updateButtons() {
     m_ui->lifeChartButton->setEnabled(usable);
     m_ui->editButton->setEnabled(person != nullptr);
     m_ui->deleteButton->setEnabled(person != nullptr || m_ui->peopleList->selectionModel()->hasSelection());
-    m_ui->undoButton->setEnabled(!m_deleted.isEmpty());
+    m_ui->undoButton->setEnabled(!m_undo.isEmpty());
     m_ui->exportButton->setEnabled(!m_model->people().isEmpty());
 }
 
@@ -361,6 +368,9 @@ void PeopleWindow::chartCurrent() {
 }
 
 bool PeopleWindow::reported(const PeopleChange& change) {
+    if (change.cancelled) {
+        return false;  // the user said no to a new list; the list's problem shows above it
+    }
     if (!change.done) {
         MessageBox::show(this, QMessageBox::Warning, change.message);
     } else if (!change.message.isEmpty()) {
@@ -382,13 +392,34 @@ void PeopleWindow::editCurrent() {
 }
 
 void PeopleWindow::saveEdited(const Person& before, const Person& after) {
-    // The new entry is written before the old one goes, so that a failure keeps the person at least once.
-    const bool saved = reported(m_file.save(after));
-    if (saved && !(PersonKey(before) == PersonKey(after))) {
-        reported(m_file.remove(before));
+    // Making this person another saved person joins the two: the user is asked first, naming that person.
+    const PersonKey key(WithCanonicalNames(after));
+    const bool samePerson = before.usable() && PersonKey(before) == key;
+    if (!samePerson) {
+        for (const Person& other : m_model->people()) {
+            if (other.usable() && key.matches(other)) {
+                const QString question =
+                    QStringLiteral("%1, born %2, is already in your list. Join the two into one? Both notes "
+                                   "are kept, and Undo takes the two apart again.")
+                        .arg(FullName(other), QLocale().toString(other.born, QStringLiteral("d MMMM yyyy")));
+                if (MessageBox::show(this, QMessageBox::Question, question,
+                                     QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes) {
+                    return;
+                }
+                break;
+            }
+        }
+    }
+    const PeopleEdit edited = m_file.edit(before, after);
+    if (reported(edited)) {
+        UndoStep step{{before}, {edited.result}};
+        if (edited.joinedWith) {
+            step.putBack.append(*edited.joinedWith);
+        }
+        m_undo.append(step);
     }
     fill();
-    select(PersonKey(saved ? after : before));
+    select(PersonKey(edited.done ? edited.result : before));
 }
 
 void PeopleWindow::deleteSelected() {
@@ -402,7 +433,7 @@ void PeopleWindow::deleteSelected() {
     }
     const int nextRow = m_ui->peopleList->currentIndex().row();
     if (reported(m_file.remove(people))) {
-        m_deleted.append(people);
+        m_undo.append({people, {}});
     }
     fill();
     const int rows = m_model->rowCount();
@@ -413,27 +444,38 @@ void PeopleWindow::deleteSelected() {
     }
 }
 
-void PeopleWindow::undoDelete() {
-    if (m_deleted.isEmpty()) {
+void PeopleWindow::undo() {
+    if (m_undo.isEmpty()) {
         return;
     }
-    const QList<Person> last = m_deleted.last();
-    if (reported(m_file.restore(last))) {
-        m_deleted.removeLast();  // what could not be brought back stays to be tried again
+    const UndoStep last = m_undo.last();
+    if (reported(m_file.restore(last.putBack, last.taking))) {
+        m_undo.removeLast();  // what could not be brought back stays to be tried again
     }
     fill();
-    select(PersonKey(last.constFirst()));
+    select(PersonKey(last.putBack.constFirst()));
 }
 
 void PeopleWindow::importFrom(const QString& path) {
     const PeopleImport counts = m_file.import(path);
     if (reported(counts)) {
-        MessageBox::show(this, QMessageBox::Information,
-                         QStringLiteral("Imported from \"%1\": %2 added, %3 updated, %4 skipped.")
-                             .arg(QDir::toNativeSeparators(path))
-                             .arg(counts.added)
-                             .arg(counts.updated)
-                             .arg(counts.skipped));
+        QString summary = QStringLiteral("Imported from \"%1\": %2 added, %3 joined with the same person in "
+                                         "your list, %4 already there as they are, %5 skipped.")
+                              .arg(QDir::toNativeSeparators(path))
+                              .arg(counts.added)
+                              .arg(counts.joined)
+                              .arg(counts.held)
+                              .arg(counts.skipped);
+        if (counts.skipped > 0) {
+            summary += QStringLiteral("\n\nSkipped, as they cannot be used:");
+            for (const QString& reason : counts.skipReasons.first(std::min<qsizetype>(3, counts.skipReasons.size()))) {
+                summary += QStringLiteral("\n") + reason;
+            }
+            if (counts.skipReasons.size() > 3) {
+                summary += QStringLiteral("\nand %1 more.").arg(counts.skipReasons.size() - 3);
+            }
+        }
+        MessageBox::show(this, QMessageBox::Information, summary);
     }
     fill();
 }

@@ -61,7 +61,8 @@ private:
     void editCurrent();
     void saveEdited(const Person& before, const Person& after);
     void deleteSelected();
-    void undoDelete();
+    // Takes back the last Delete or Edit made while the window is open.
+    void undo();
     void askAndImport();
     void askAndExport();
     // Says the failure of a change in a message box; true when it was done.
@@ -72,8 +73,13 @@ private:
     Rules m_rules;
     Clock m_clock;
     PeopleModel* m_model;
-    // Each deletion made while the window is open, the last one last.
-    QList<QList<Person>> m_deleted;
+    // Each Delete and Edit made while the window is open, the last one last: what it took from the file and
+    // what it put there.
+    struct UndoStep {
+        QList<Person> putBack;
+        QList<Person> taking;
+    };
+    QList<UndoStep> m_undo;
 };
 
 }  // namespace qx
