@@ -17,8 +17,7 @@ QString Folder(const QString& folder) {
 // Why a write failed, in words that say what to do: the system's own words where they already do.
 QString Reason(const QSaveFile& file, const QString& folder, bool opened) {
     const QString said = file.errorString();
-    if (file.error() == QFileDevice::ResourceError ||
-        said == QString::fromLocal8Bit(std::strerror(ENOSPC))) {
+    if (file.error() == QFileDevice::ResourceError || said == QString::fromLocal8Bit(std::strerror(ENOSPC))) {
         return QStringLiteral("the disk is full; make room on it and try again");
     }
     if (!opened) {

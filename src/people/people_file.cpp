@@ -393,7 +393,8 @@ PeopleChange PeopleFile::remove(const QList<Person>& removed) {
             }
         }
         if (!keys.isEmpty()) {
-            people.removeIf([&](const Person& known) { return known.usable() && keys.contains(PersonKey(known)); });
+            people.removeIf(
+                [&](const Person& known) { return known.usable() && keys.contains(PersonKey(known)); });
         }
         return people.size() != before;
     });

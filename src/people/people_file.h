@@ -39,15 +39,16 @@ struct PeopleSave : PeopleChange {
 };
 
 struct PeopleEdit : PeopleChange {
-    Person result;                      // the entry as the file now holds it
-    std::optional<Person> joinedWith;   // the other entry of the same person that it was joined with, as it was
+    Person result;  // the entry as the file now holds it
+    std::optional<Person>
+        joinedWith;  // the other entry of the same person that it was joined with, as it was
 };
 
 struct PeopleImport : PeopleChange {
-    int added = 0;    // people not in the list before
-    int joined = 0;   // entries joined with the list's entry of the same person
-    int held = 0;     // entries the list already held as they are
-    int skipped = 0;  // entries that cannot be used
+    int added = 0;            // people not in the list before
+    int joined = 0;           // entries joined with the list's entry of the same person
+    int held = 0;             // entries the list already held as they are
+    int skipped = 0;          // entries that cannot be used
     QStringList skipReasons;  // "entry 3: the date of birth 1990-02-30 does not exist", one per skipped entry
 };
 
@@ -101,7 +102,8 @@ public:
     static PeopleChange exportCsv(const QString& path, const QList<Person>& people);
 
 private:
-    // Reads the file, lets `edit` change the people (false: nothing to write) and writes them, under the lock.
+    // Reads the file, lets `edit` change the people (false: nothing to write) and writes them, under the
+    // lock.
     PeopleChange change(const std::function<bool(QList<Person>&)>& edit);
     QString asideName() const;
     QString moveAside(QString& movedTo) const;

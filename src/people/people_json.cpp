@@ -204,13 +204,15 @@ QString NotJsonReason(const QByteArray& bytes, const QJsonParseError& error) {
 
 // ---- Writing JSON
 
-// A JSON text: UTF-8, with \" \\ \b \f \n \r \t and \u00xx for the other controls.
+// A JSON text: UTF-8, with \" \\ \b \f \n \r \t, and \uxxxx for the other controls and for U+FEFF, which
+// Qt's reader drops at the start of a text.
 void AppendText(QByteArray& out, QStringView text) {
+    constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     qsizetype from = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c >= 0x20 && c != u'"' && c != u'\\') {
+        if (c >= 0x20 && c != u'"' && c != u'\\' && c != 0xFEFF) {
             continue;
         }
         out += text.sliced(from, i - from).toUtf8();
@@ -236,12 +238,11 @@ void AppendText(QByteArray& out, QStringView text) {
             case u'\t':
                 out += "\\t";
                 break;
-            default: {
-                constexpr char kHex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xf];
-            }
+            default:
+                out += "\\u";
+                for (const int shift : {12, 8, 4, 0}) {
+                    out += kHex[(c >> shift) & 0xf];
+                }
         }
         from = i + 1;
     }
@@ -503,8 +504,8 @@ QByteArray PeopleCsv(const QList<Person>& people) {
     };
     row(kCsvHeader);
     for (const Person& person : people) {
-        row({person.first, person.middle, person.last, BornText(person), person.note, MomentText(person.added),
-             MomentText(person.used)});
+        row({person.first, person.middle, person.last, BornText(person), person.note,
+             MomentText(person.added), MomentText(person.used)});
     }
     return QByteArray::fromStdString(csv);
 }

@@ -29,6 +29,7 @@
 #include "essence/result_text.h"
 #include "support/find_child.h"
 #include "support/recorders.h"
+#include "support/rules_test_support.h"
 #include "support/settle_events.h"
 #include "windows/chart/life_chart_window.h"
 #include "windows/exit/exit_window.h"
@@ -776,6 +777,66 @@ private slots:
         // Asked again, the People window comes forward rather than a second one.
         child<QAction>(main, "actionPeople")->trigger();
         QCOMPARE(controller.peopleWindow(), people);
+    }
+
+    // One person, one number: under every set of rules, the list shows the number that Open, then Next
+    // shows, whatever the case of the names as a file of an older version or a hand wrote them.
+    void listNumberIsWhatOpenNextShows_data() {
+        QTest::addColumn<Rules>("rules");
+        QTest::newRow("this program's rules") << kProgramRules;
+        QTest::newRow("book rules") << kBookRules;
+        QTest::newRow("letters with marks")
+            << qx::test::With(kProgramRules, Rule::Letters, int(LetterRule::FoldMarks));
+    }
+    void listNumberIsWhatOpenNextShows() {
+        QFETCH(Rules, rules);
+        const QString lock = m_dir.filePath("same-number.lock");
+        const QString path = lock + QStringLiteral(".people.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const auto entry = [](const char* first, const char* middle, const char* last, const char* born) {
+            return QStringLiteral(
+                       R"({"first": "%1", "middle": "%2", "last": "%3", "born": "%4", "note": "", )"
+                       R"("added": "2026-01-01T10:00:00.000Z", "used": "2026-01-01T10:00:00.000Z"})")
+                .arg(QString::fromUtf8(first), QString::fromUtf8(middle), QString::fromUtf8(last),
+                     QString::fromUtf8(born));
+        };
+        const QStringList entries{entry("Thomas", "", "Lee", "1975-03-09"),
+                                  entry("mary", "ann", "jones", "1980-05-05"),
+                                  entry("jos\u00e9", "", "m\u00fcller", "1962-07-03"),
+                                  entry(" sue ", "ANN", "DUNN\t", "2000-02-29")};
+        file.write(("{\"format\": 1, \"people\": [" + entries.join(QStringLiteral(", ")) + "]}").toUtf8());
+        file.close();
+
+        Controller controller(options(lock));
+        QVERIFY(controller.start());
+        controller.setRules(rules);
+        MainWindow* main = controller.mainWindow();
+        child<QAction>(main, "actionPeople")->trigger();
+        PeopleWindow* people = controller.peopleWindow();
+        QVERIFY(people);
+        auto* list = child<QAbstractItemView>(people, "peopleList");
+        QCOMPARE(list->model()->rowCount(), entries.size());
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QString listed = list->model()->index(row, PeopleModel::NumberColumn).data().toString();
+            const QString name = list->model()->index(row, PeopleModel::FirstColumn).data().toString();
+            list->setCurrentIndex(list->model()->index(row, 0));
+            child<QPushButton>(people, "openButton")->click();
+            ResultWindow* result = clickNext(controller);
+            QVERIFY(result);
+            QCOMPARE(child<QPlainTextEdit>(result, "txtDisplay")->document()->firstBlock().text(),
+                     QStringLiteral("Your Ririvoz Idazi Vividu is: ") + listed);
+            QCOMPARE(child<QLineEdit>(main, "txtFirstName")->text(), name);
+            QTest::mouseClick(child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
+            SettleEvents();
+        }
+        // The names as the list shows them: trimmed, every letter a capital.
+        QStringList firsts;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            firsts << list->model()->index(row, PeopleModel::FirstColumn).data().toString();
+        }
+        firsts.sort();
+        QCOMPARE(firsts, (QStringList{"JOS\u00C9", "MARY", "SUE", "THOMAS"}));
     }
 
     // A people file that cannot be written gives a message naming it, and the program goes on.

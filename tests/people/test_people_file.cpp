@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -5,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +42,8 @@ namespace {
 
 const QDateTime kMonday(QDate(2026, 3, 2), QTime(9, 15, 30, 250), Qt::UTC);
 const QDateTime kFriday(QDate(2026, 3, 6), QTime(17, 45), Qt::UTC);
+// Long enough for a change of another copy in the same test; short, as the tests wait for it to run out.
+constexpr int kLockWaitMs = 150;
 
 Person Someone(const QString& first, const QString& middle, const QString& last, QDate born,
                const QString& note = {}) {
@@ -85,7 +89,7 @@ QByteArray EntriesOf(const QList<Person>& people) {
     return json.mid(open + 1, json.lastIndexOf(']') - open - 1);
 }
 
-// An entry and a file as Qt's own JSON writer writes them, to hold the program's faster writer to.
+// An entry as Qt's own JSON writer writes it, for files made by hand.
 QJsonObject QtWrittenEntry(const Person& person) {
     const auto moment = [](const QDateTime& at) {
         return at.isValid() ? at.toUTC().toString(Qt::ISODateWithMs) : QString();
@@ -99,18 +103,44 @@ QJsonObject QtWrittenEntry(const Person& person) {
                        {QStringLiteral("used"), moment(person.used)}};
 }
 
-QByteArray QtWritten(const QList<Person>& people) {
-    QJsonArray entries;
-    for (const Person& person : people) {
-        entries.append(QtWrittenEntry(person));
-    }
-    return QJsonDocument(QJsonObject{{QStringLiteral("format"), 1}, {QStringLiteral("people"), entries}})
-        .toJson(QJsonDocument::Indented);
-}
-
 QByteArray FileOf(const QByteArray& entries) {
     return "{\"format\": 1, \"people\": [" + entries + "]}";
 }
+
+// A disk of two pages, mounted while it lives (root only): filled, every write to it fails with ENOSPC.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder) : m_folder(folder) {
+        QDir().mkpath(folder);
+        m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                       QStringLiteral("size=8k"), QStringLiteral("tmpfs"), folder}) == 0;
+    }
+    ~SmallDisk() {
+        if (m_mounted) {
+            QProcess::execute(QStringLiteral("umount"), {m_folder});
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    // Takes the room that is left.
+    bool fill() const {
+        QFile filler(QDir(m_folder).filePath(QStringLiteral(".filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            return false;
+        }
+        const QByteArray page(4096, 'f');
+        while (filler.write(page) > 0) {
+        }
+        return true;
+    }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
 
 }  // namespace
 
@@ -125,8 +155,18 @@ private:
     QString pathIn(const QString& name = QStringLiteral("people.json")) const {
         return m_dir->filePath(name);
     }
+    // Answers whether to start a new list in place of one that cannot be read, and keeps the questions.
+    bool m_startAnew = true;
+    QStringList m_questions;
+
     PeopleFile file(const QString& path) {
-        return PeopleFile(path, [this] { return m_now; });
+        PeopleFile people(path, [this] { return m_now; });
+        people.setAskToStartAnew([this](const QString& question) {
+            m_questions.append(question);
+            return m_startAnew;
+        });
+        people.setLockWait(kLockWaitMs);
+        return people;
     }
 
 private slots:
@@ -139,6 +179,8 @@ private slots:
         m_dir.emplace();
         QVERIFY(m_dir->isValid());
         m_now = kMonday;
+        m_startAnew = true;
+        m_questions.clear();
     }
 
     // Whatever the names and notes hold comes back from the file as it went in.
@@ -160,12 +202,12 @@ private slots:
         QTest::newRow("controls and NUL")
             << Someone(QStringLiteral("A\tB"), QString(QChar(0)) + u'\x1f',
                        QStringLiteral("\u2028\u2029\uFEFF"), born, QStringLiteral("\b\f"));
-        QTest::newRow("blanks kept as typed")
-            << Someone(QStringLiteral("  john "), QStringLiteral(" "), QStringLiteral("smith  "), born);
+        QTest::newRow("blanks and small letters")
+            << Someone(QStringLiteral("  john "), QStringLiteral(" "), QStringLiteral("sm\u00EFth\t"), born);
         QTest::newRow("empty") << Someone({}, {}, {}, born);
         QTest::newRow("first and last years") << Someone(QStringLiteral("A"), {}, QStringLiteral("B"),
                                                          QDate(1900, 1, 1), QStringLiteral("2050"));
-        Person local = kMary;
+        Person local = Someone(QStringLiteral("ZONE"), {}, QStringLiteral("TRAVELLER"), born);
         local.added = QDateTime(QDate(2025, 1, 31), QTime(23, 59, 59, 999), Qt::OffsetFromUTC, -9 * 3600);
         local.used = QDateTime(QDate(2050, 12, 31), QTime(0, 0), Qt::LocalTime);
         QTest::newRow("times of other zones") << local;
@@ -179,56 +221,70 @@ private slots:
         const PeopleRead read = file(path).read();
         QVERIFY2(read.fine(), qPrintable(read.message));
         QCOMPARE(read.people.size(), people.size());
+        // The names as the file keeps them: trimmed, in capitals.
         for (qsizetype i = 0; i < people.size(); ++i) {
-            QCOMPARE(read.people[i], people[i]);
+            QCOMPARE(read.people[i], WithCanonicalNames(people[i]));
         }
-        // Written again as read, the file does not change.
-        QCOMPARE(PeopleJson(read.people), Bytes(path));
+        const QByteArray again = PeopleJson(read.people);
+        QCOMPARE(ParsePeople(again).people, read.people);
+        QCOMPARE(PeopleJson(ParsePeople(again).people), again);
     }
 
-    // The file is written as Qt writes JSON, byte for byte, whatever the texts hold; entries with more than
-    // the program's fields, or that go back untouched, keep their place and indentation.
-    void writtenAsQtWritesJson_data() {
-        QTest::addColumn<QList<Person>>("people");
-        QTest::newRow("no one") << QList<Person>{};
-        QTest::newRow("one") << QList<Person>{kJohn};
-        const QDate born(1980, 5, 17);
-        QTest::newRow("odd texts") << QList<Person>{
-            Someone(QStringLiteral("O\"NEIL\\"), QString(QChar(0)) + u'\x1f' + u'\x7f' + u'\t',
-                    QStringLiteral("\b\f\n\r/"), born,
-                    QStringLiteral("\u00e9\u0800\uFFFF\U0001F600\U0010FFFF")),
-            Someone(QString(QChar(0xD800)), QString(QChar(0xDFFF)) + QChar(0xD83D),
-                    QString(QChar(0xDE00)) + QChar(0xD83D), born, QString(300, QChar(0x07FF)))};
-        Person timed = kMary;
-        timed.added = QDateTime(QDate(2025, 1, 31), QTime(23, 59, 59, 999), Qt::OffsetFromUTC, -9 * 3600);
-        timed.used = QDateTime();
-        QTest::newRow("times") << QList<Person>{timed, kAnna};
+    // The file stays readable by people: indented, one field a line, in the order a person is typed.
+    void writtenOneFieldALine() {
+        Person john = kJohn;
+        john.note = QStringLiteral("said \"hi\"\n\\ \u00E9\x01");
+        QCOMPARE(PeopleJson({john}),
+                 QByteArray("{\n"
+                            "    \"format\": 1,\n"
+                            "    \"people\": [\n"
+                            "        {\n"
+                            "            \"first\": \"JOHN\",\n"
+                            "            \"middle\": \"PAUL\",\n"
+                            "            \"last\": \"SMITH\",\n"
+                            "            \"born\": \"1994-07-03\",\n"
+                            "            \"note\": \"said \\\"hi\\\"\\n\\\\ \xC3\xA9\\u0001\",\n"
+                            "            \"added\": \"2026-03-02T09:15:30.250Z\",\n"
+                            "            \"used\": \"2026-03-02T09:15:30.250Z\"\n"
+                            "        }\n"
+                            "    ]\n"
+                            "}\n"));
+        QCOMPARE(PeopleJson({}), QByteArray("{\n    \"format\": 1,\n    \"people\": [\n    ]\n}\n"));
+        QVERIFY(ParsePeople(PeopleJson({})).readable);
     }
-    void writtenAsQtWritesJson() {
-        QFETCH(QList<Person>, people);
-        QCOMPARE(PeopleJson(people), QtWritten(people));
-    }
+
+    // Fields of a later version and entries this program cannot use go back to the file as they came.
     void entriesBeyondOursWrittenBackAsRead() {
         QJsonObject extra = QtWrittenEntry(kJohn);
-        extra.insert(QStringLiteral("colour"),
-                     QJsonArray{1, 2.5, QJsonObject{{QStringLiteral("deep"), QJsonValue::Null}}, true});
+        const QJsonValue colour =
+            QJsonArray{1, 2.5, QJsonObject{{QStringLiteral("deep"), QJsonValue::Null}}, true};
+        extra.insert(QStringLiteral("colour"), colour);
+        extra.insert(QStringLiteral("\"quoted\" key"), QStringLiteral("x"));
         QJsonObject unusable = QtWrittenEntry(kMary);
         unusable.insert(QStringLiteral("born"), QStringLiteral("1961-02-30"));
+        const QJsonArray entries{extra,
+                                 QtWrittenEntry(kAnna),
+                                 42,
+                                 unusable,
+                                 QJsonArray{},
+                                 QJsonValue::Null,
+                                 QStringLiteral("text"),
+                                 QJsonObject{}};
         const QByteArray file =
-            QJsonDocument(QJsonObject{{QStringLiteral("format"), 1},
-                                      {QStringLiteral("people"),
-                                       QJsonArray{extra, QtWrittenEntry(kAnna), 42, unusable, QJsonArray{},
-                                                  QJsonValue::Null, QStringLiteral("text"), QJsonObject{}}}})
+            QJsonDocument(QJsonObject{{QStringLiteral("format"), 1}, {QStringLiteral("people"), entries}})
                 .toJson(QJsonDocument::Indented);
         const ParsedPeople parsed = ParsePeople(file);
         QVERIFY(parsed.readable);
         QCOMPARE(parsed.people.size(), 8);
-        QCOMPARE(PeopleJson(parsed.people), file);
+        const QByteArray written = PeopleJson(parsed.people);
+        const QJsonArray back =
+            QJsonDocument::fromJson(written).object().value(QStringLiteral("people")).toArray();
+        QCOMPARE(back, entries);
+        QCOMPARE(PeopleJson(ParsePeople(written).people), written);
     }
 
-    // The usual file is read without Qt's JSON reader: what it reads, and what it refuses and why, are what
-    // Qt's reader gives, whatever sits between, around or in the entries.
-    void quickReaderReadsAsQtReads_data() {
+    // Whatever is JSON of the right shape is read, by Qt's reader; anything else is not.
+    void readsWhatTheShapeAllows_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("readable");
         const QByteArray john = EntriesOf({kJohn}).trimmed();
@@ -253,50 +309,31 @@ private slots:
         QTest::newRow("people before format") << QByteArray(R"({"people": [], "format": 1})") << true;
         QTest::newRow("an escape in a name")
             << file(QByteArray(john).replace("\"JOHN\"", "\"JO\\u0048N\\n\"") + "," + mary) << true;
-        QTest::newRow("a letter beyond ASCII")
-            << file(QByteArray(john).replace("\"JOHN\"", "\"J\xc3\x93HN\"") + "," + mary) << true;
         const auto named = [&](const QByteArray& name) {
             return file(QByteArray(john).replace("\"JOHN\"", "\"" + name + "\"") + "," + mary);
         };
         QTest::newRow("letters of two, three and four bytes")
             << named("\xc3\x93\xe0\xa0\x80\xed\x9f\xbf\xef\xbf\xbd\xf0\x90\x80\x80\xf4\x8f\xbf\xbf") << true;
-        QTest::newRow("a noncharacter") << named("\xef\xbf\xbf") << true;
-        QTest::newRow("DEL") << named("\x7f") << true;
         QTest::newRow("not UTF-8") << named("J\xc3HN") << false;
-        QTest::newRow("a byte that never starts a letter") << named("J\x80") << false;
-        QTest::newRow("not the shortest form") << named("\xc0\x80") << false;
-        QTest::newRow("three bytes not the shortest form") << named("\xe0\x9f\xbf") << false;
         QTest::newRow("a surrogate") << named("\xed\xa0\x80") << false;
-        QTest::newRow("beyond U+10FFFF") << named("\xf4\x90\x80\x80") << false;
-        QTest::newRow("F5") << named("\xf5\x80\x80\x80") << false;
-        QTest::newRow("cut off before the quote") << named("\xe2\x82") << false;
-        QTest::newRow("a raw tab in a name, which Qt's reader takes")
-            << file(QByteArray(john).replace("\"JOHN\"", "\"JO\tHN\"") + "," + mary) << true;
         QTest::newRow("a field of a later version")
             << file(QByteArray(john).replace("{", "{\"colour\": [1, {\"deep\": \"]}\"}],") + "," + mary)
             << true;
-        QTest::newRow("a field given twice")
-            << file(QByteArray(john).replace("{", "{\"first\": \"JACK\",") + "," + mary) << true;
-        QTest::newRow("a day that does not exist")
-            << file(john + "," + QByteArray(mary).replace("1961-12-31", "1961-02-30")) << true;
-        QTest::newRow("a time written otherwise")
-            << file(QByteArray(john).replace(".250Z", "+01:00") + "," + mary) << true;
         QTest::newRow("entries that are not people")
             << file("42, null, \"text\", [], {}, true, " + john) << true;
         QTest::newRow("a list not closed") << file(john + ", [") << false;
         QTest::newRow("an entry not closed") << FileOf(john).chopped(2) << false;
         QTest::newRow("deep") << file(QByteArray(2000, '[') + QByteArray(2000, ']')) << false;
     }
-    void quickReaderReadsAsQtReads() {
+    void readsWhatTheShapeAllows() {
         QFETCH(QByteArray, file);
         QFETCH(bool, readable);
-        const ParsedPeople quick = ParsePeople(file);
-        const ParsedPeople byQt = ParsePeopleWithQt(file);
-        QCOMPARE(quick.readable, readable);
-        QCOMPARE(byQt.readable, readable);
-        QCOMPARE(quick.reason, byQt.reason);
-        QCOMPARE(quick.people, byQt.people);
-        QCOMPARE(PeopleJson(quick.people), PeopleJson(byQt.people));
+        const ParsedPeople parsed = ParsePeople(file);
+        QCOMPARE(parsed.readable, readable);
+        QCOMPARE(parsed.reason.isEmpty(), readable);
+        if (readable) {
+            QCOMPARE(ParsePeople(PeopleJson(parsed.people)).people, parsed.people);
+        }
     }
 
     // Text with no UTF-8 form is read as the file will hold it once written again.
@@ -349,10 +386,14 @@ private slots:
         QTest::newRow("cut off in a text")
             << good.left(good.indexOf("SMITH") + 2) << QStringLiteral("cut off");
         QTest::newRow("cut off before the end") << good.left(good.size() - 3) << QStringLiteral("cut off");
-        QTest::newRow("a list at the top") << QByteArray("[]") << QStringLiteral("no list of people");
+        QTest::newRow("a list at the top") << QByteArray("[]") << QStringLiteral("not a list of people");
         QTest::newRow("people is not a list") << QByteArray(R"({"format": 1, "people": {"first": "JOHN"}})")
-                                              << QStringLiteral("no list of people");
-        QTest::newRow("no people") << QByteArray(R"({"format": 1})") << QStringLiteral("no list of people");
+                                              << QStringLiteral("not a list of people");
+        QTest::newRow("no people") << QByteArray(R"({"format": 1})")
+                                   << QStringLiteral("not a list of people");
+        QTest::newRow("another program's settings")
+            << QByteArray(R"({"window": {"width": 800}, "recent": ["a.txt"]})")
+            << QStringLiteral("not a list of people");
         QTest::newRow("no format") << QByteArray(R"({"people": []})") << QStringLiteral("which version");
         QTest::newRow("format as text")
             << QByteArray(R"({"format": "1", "people": []})") << QStringLiteral("which version");
@@ -375,9 +416,26 @@ private slots:
         QVERIFY(read.people.isEmpty());
         QVERIFY2(read.message.contains(Quoted(path)), qPrintable(read.message));
         QVERIFY2(read.message.contains(reason), qPrintable(read.message));
+        QCOMPARE(read.laterFormat, reason == QStringLiteral("later version"));
         QCOMPARE(Bytes(path), bytes);
         QCOMPARE(Entries(m_dir->path()), QStringList{QStringLiteral("people.json")});
 
+        // The user is asked before the first change, and No leaves everything as it is.
+        m_startAnew = false;
+        const PeopleChange refused = people.save(kAnna);
+        QVERIFY(!refused.done);
+        QVERIFY(refused.cancelled);
+        QCOMPARE(m_questions.size(), 1);
+        QCOMPARE(m_questions[0],
+                 read.message + QStringLiteral("\n\nStart a new list? The unreadable file will be "
+                                               "kept as people.json.unreadable-2026-03-02."));
+        QCOMPARE(Bytes(path), bytes);
+        QCOMPARE(Entries(m_dir->path()), QStringList{QStringLiteral("people.json")});
+        PeopleFile unasked(path, [this] { return m_now; });
+        QVERIFY(unasked.remove(kAnna).cancelled);
+        QCOMPARE(Bytes(path), bytes);
+
+        m_startAnew = true;
         const PeopleChange saved = people.save(kAnna);
         QVERIFY2(saved.done, qPrintable(saved.message));
         const QString aside = path + QStringLiteral(".unreadable-2026-03-02");
@@ -515,31 +573,52 @@ private slots:
         QCOMPARE(Bytes(path), before);
     }
 
-    // When a file cannot be written, the one that was there stays byte for byte, with nothing left beside it.
+    // When a file cannot be written, the one that was there stays byte for byte, with nothing left beside it,
+    // and the message says what went wrong in words that help.
     void failedWritesLeaveTheOldFile_data() {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("failure");
-        for (const char* operation : {"save", "remove", "import", "export JSON", "export CSV"}) {
-            QTest::addRow("%s: parent is a file", operation) << operation << "parent is a file";
-            QTest::addRow("%s: the disk fills", operation) << operation << "file size limit";
+        QTest::addColumn<QString>("said");
+        for (const char* operation : {"save", "edit", "remove", "import", "export JSON", "export CSV"}) {
+            // Where there is no file, removing has nothing to write.
+            if (QByteArray(operation) != "remove") {
+                QTest::addRow("%s: parent is a file", operation) << operation << "parent is a file"
+                                                                 << "cannot be made or written to";
+            }
+            QTest::addRow("%s: the file may not grow", operation) << operation << "file size limit"
+                                                                  << "File too large";
+            QTest::addRow("%s: the disk is full", operation) << operation << "full disk"
+                                                             << "the disk is full";
         }
     }
     void failedWritesLeaveTheOldFile() {
         QFETCH(QString, operation);
         QFETCH(QString, failure);
+        QFETCH(QString, said);
         const QByteArray before = PeopleJson({kMary, kJohn});
-        QString existing = pathIn();
+        const QString folder = failure == "full disk" ? pathIn(QStringLiteral("small disk")) : m_dir->path();
+        std::optional<SmallDisk> disk;
+        if (failure == "full disk") {
+            disk.emplace(folder);
+            if (!disk->mounted()) {
+                QSKIP("a small disk cannot be mounted here (the tests need root for it)");
+            }
+        }
+        QString existing = QDir(folder).filePath(QStringLiteral("people.json"));
         QString path = existing;
         if (failure == "parent is a file") {
             existing = pathIn(QStringLiteral("plain"));
             path = existing + QStringLiteral("/people.json");
         }
         QVERIFY(Put(existing, before));
+        if (disk) {
+            QVERIFY(disk->fill());
+        }
         const QString imported = m_dir->filePath(QStringLiteral("exported.json"));
         Person big = Someone(QStringLiteral("LONG"), {}, QStringLiteral("NOTE"), QDate(1970, 1, 1),
                              QString(4000, u'n'));
         QVERIFY(PeopleFile::exportJson(imported, {big}).done);
-        const QStringList entries = Entries(m_dir->path());
+        const QStringList entries = Entries(folder);
 
         PeopleChange result;
         {
@@ -552,6 +631,8 @@ private slots:
             PeopleFile people = file(path);
             if (operation == "save") {
                 result = people.save(big);
+            } else if (operation == "edit") {
+                result = people.edit(kMary, big);
             } else if (operation == "remove") {
                 result = people.remove(kJohn);
             } else if (operation == "import") {
@@ -564,7 +645,9 @@ private slots:
         }
         QVERIFY(!result.done);
         QVERIFY2(result.message.contains(Quoted(path)), qPrintable(result.message));
-        QCOMPARE(Entries(m_dir->path()), entries);
+        QVERIFY2(result.message.contains(said), qPrintable(result.message));
+        QVERIFY2(!result.message.contains(QStringLiteral("canceled")), qPrintable(result.message));
+        QCOMPARE(Entries(folder), entries);
         QCOMPARE(Bytes(existing), before);
     }
 
@@ -709,18 +792,32 @@ private slots:
         QCOMPARE(Names(people.read().people), (QStringList{"JOHN SMITH/met at the fair", "MARY JONES/"}));
     }
 
-    // The same person, however the names are spaced or cased, has one entry.
+    // The same person, however the names are spaced or cased, has one entry: saving again joins the two,
+    // and the note saved before is never lost (Save Person from the form has no note at all).
     void samePersonSavedTwice_data() {
         QTest::addColumn<Person>("again");
         QTest::addColumn<QStringList>("expected");
         Person same = kJohn;
         same.note = QStringLiteral("second visit");
-        QTest::newRow("exactly the same") << same << QStringList{"JOHN SMITH/second visit"};
+        QTest::newRow("exactly the same, another note")
+            << same << QStringList{"JOHN SMITH/second visit\n\nmet at the fair"};
+        Person fromTheForm = kJohn;
+        fromTheForm.note.clear();
+        QTest::newRow("from the form, no note") << fromTheForm << QStringList{"JOHN SMITH/met at the fair"};
+        Person longer = kJohn;
+        longer.note = QStringLiteral("met at the fair, twice");
+        QTest::newRow("a note that holds the other")
+            << longer << QStringList{"JOHN SMITH/met at the fair, twice"};
         Person spaced = same;
         spaced.first = QStringLiteral("  john ");
         spaced.middle = QStringLiteral("Paul  ");
         spaced.last = QStringLiteral(" sMiTh");
-        QTest::newRow("blanks and small letters") << spaced << QStringList{"  john   sMiTh/second visit"};
+        QTest::newRow("blanks and small letters")
+            << spaced << QStringList{"JOHN SMITH/second visit\n\nmet at the fair"};
+        Person tabbed = fromTheForm;
+        tabbed.first = QStringLiteral("\tJOHN\n");
+        QTest::newRow("tabs and line breaks around a name")
+            << tabbed << QStringList{"JOHN SMITH/met at the fair"};
         Person otherDay = same;
         otherDay.born = QDate(1994, 7, 4);
         QTest::newRow("another day of birth")
@@ -729,10 +826,6 @@ private slots:
         otherMiddle.middle = QStringLiteral("PAULA");
         QTest::newRow("another middle name")
             << otherMiddle << QStringList{"JOHN SMITH/met at the fair", "JOHN SMITH/second visit"};
-        Person tabbed = same;
-        tabbed.first = QStringLiteral("\tJOHN");
-        QTest::newRow("a tab is not a blank")
-            << tabbed << QStringList{"JOHN SMITH/met at the fair", "\tJOHN SMITH/second visit"};
         Person marked = same;
         marked.first = QStringLiteral("J\u00D3HN");
         QTest::newRow("a letter with a mark differs")
@@ -745,13 +838,67 @@ private slots:
         PeopleFile people = file(path);
         QVERIFY(people.save(kJohn).done);
         m_now = kFriday;
-        QVERIFY(people.save(again).done);
+        const PeopleSave saved = people.save(again);
+        QVERIFY(saved.done);
         const PeopleRead read = people.read();
         QCOMPARE(Names(read.people), expected);
+        QCOMPARE(saved.saved, read.people.last());
         const Person& last = read.people.last();
         QCOMPARE(last.added, expected.size() == 1 ? kMonday : kFriday);
         QCOMPARE(last.used, kFriday);
         QCOMPARE(read.people.first().added, kMonday);
+    }
+
+    // Small letters with and without marks are one person with the capitals: é is É, and ß stays one letter.
+    void namesKeptInOneForm_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("capitals") << QStringLiteral("JOHN") << QStringLiteral("JOHN");
+        QTest::newRow("small letters") << QStringLiteral("Thomas") << QStringLiteral("THOMAS");
+        QTest::newRow("marks") << QStringLiteral("jos\u00E9 m\u00FCller")
+                               << QStringLiteral("JOS\u00C9 M\u00DCLLER");
+        QTest::newRow("sharp s stays one letter")
+            << QStringLiteral("stra\u00DFe") << QStringLiteral("STRA\u00DFE");
+        QTest::newRow("blanks around") << QStringLiteral(" \t mary ann \n") << QStringLiteral("MARY ANN");
+        QTest::newRow("beyond the BMP") << QStringLiteral("\U00010428x") << QStringLiteral("\U00010400X");
+        QTest::newRow("a lone surrogate")
+            << QStringLiteral("a") + QChar(0xD800) << QStringLiteral("A") + QChar(0xD800);
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void namesKeptInOneForm() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(CanonicalName(typed), kept);
+        QCOMPARE(CanonicalName(kept), kept);
+        QCOMPARE(CanonicalName(typed).size(), typed.trimmed().size());
+    }
+
+    // An older file with small letters reads in the one form, and is written so only at the next change.
+    void oldEntriesReadInTheOneForm() {
+        const QString path = pathIn();
+        QJsonObject smallJose = QtWrittenEntry(kJohn);
+        smallJose.insert(QStringLiteral("first"), QStringLiteral("jos\u00E9"));
+        smallJose.insert(QStringLiteral("note"), QStringLiteral("typed small"));
+        QJsonObject capitals = QtWrittenEntry(kJohn);
+        capitals.insert(QStringLiteral("first"), QStringLiteral("JOS\u00C9"));
+        capitals.insert(QStringLiteral("used"), QStringLiteral("2026-03-06T17:45:00.000Z"));
+        capitals.insert(QStringLiteral("note"), QStringLiteral("typed in capitals"));
+        const QByteArray old =
+            QJsonDocument(QJsonObject{{QStringLiteral("format"), 1},
+                                      {QStringLiteral("people"),
+                                       QJsonArray{smallJose, QtWrittenEntry(kMary), capitals}}})
+                .toJson();
+        QVERIFY(Put(path, old));
+        PeopleFile people = file(path);
+        const PeopleRead read = people.read();
+        QCOMPARE(Names(read.people),
+                 (QStringList{"JOS\u00C9 SMITH/typed in capitals\n\ntyped small", "MARY JONES/"}));
+        QCOMPARE(read.people[0].used, kFriday);
+        QCOMPARE(Bytes(path), old);
+        QVERIFY(people.save(kAnna).done);
+        QCOMPARE(ParsePeople(Bytes(path)).people.size(), 3);
+        QVERIFY(Bytes(path).contains("\"JOS\xC3\x89\""));
+        QVERIFY(!Bytes(path).contains("\"jos"));
     }
 
     // Going through a list, an entry is the same person exactly when the two keys are equal, whatever its
@@ -795,42 +942,54 @@ private slots:
         QCOMPARE(same, 4 * 4 + 2 * 2 + 4);
     }
 
-    // An exported file merges into the list: the same person is updated, never doubled.
+    // An exported file merges into the list: the same person is joined, never doubled, and an older entry
+    // never takes the place of a newer one.
     void importMerges_data() {
         QTest::addColumn<QList<Person>>("start");
         QTest::addColumn<QByteArray>("imported");
-        QTest::addColumn<int>("added");
-        QTest::addColumn<int>("updated");
-        QTest::addColumn<int>("skipped");
+        QTest::addColumn<QList<int>>("counts");  // added, joined, held, skipped
         QTest::addColumn<QStringList>("expected");
         Person johnLater = kJohn;
         johnLater.first = QStringLiteral("john ");
         johnLater.note = QStringLiteral("imported note");
+        johnLater.used = kFriday;
         const QByteArray broken =
             R"({"first": "BAD", "middle": "", "last": "DATE", "born": "1990-02-30", "note": "", )"
             R"("added": "2026-03-02T09:15:30Z", "used": "2026-03-02T09:15:30Z"})";
-        QTest::newRow("into an empty list") << QList<Person>{} << PeopleJson({kJohn, kMary}) << 2 << 0 << 0
-                                            << QStringList{"JOHN SMITH/met at the fair", "MARY JONES/"};
-        QTest::newRow("the same person updated")
-            << QList<Person>{kJohn, kAnna} << PeopleJson({johnLater, kMary}) << 1 << 1 << 0
-            << QStringList{"john  SMITH/imported note", "ANNA BRANDT/cousin", "MARY JONES/"};
+        QTest::newRow("into an empty list")
+            << QList<Person>{} << PeopleJson({kJohn, kMary}) << QList<int>{2, 0, 0, 0}
+            << QStringList{"JOHN SMITH/met at the fair", "MARY JONES/"};
+        QTest::newRow("the same person, a newer note")
+            << QList<Person>{kJohn, kAnna} << PeopleJson({johnLater, kMary}) << QList<int>{1, 1, 0, 0}
+            << QStringList{"JOHN SMITH/imported note\n\nmet at the fair", "ANNA BRANDT/cousin",
+                           "MARY JONES/"};
+        Person johnOlder = johnLater;
+        johnOlder.used = kMonday.addDays(-30);
+        johnOlder.added = kMonday.addDays(-30);
+        Person johnNow = kJohn;
+        johnNow.note = QStringLiteral("met at the fair, and again");
+        QTest::newRow("an older note held in the newer one")
+            << QList<Person>{johnNow} << PeopleJson({kJohn}) << QList<int>{0, 0, 1, 0}
+            << QStringList{"JOHN SMITH/met at the fair, and again"};
+        QTest::newRow("an older entry comes after the newer note")
+            << QList<Person>{kJohn} << PeopleJson({johnOlder}) << QList<int>{0, 1, 0, 0}
+            << QStringList{"JOHN SMITH/met at the fair\n\nimported note"};
         QTest::newRow("a person twice in the import")
-            << QList<Person>{} << PeopleJson({kMary, kJohn, johnLater}) << 2 << 0 << 1
-            << QStringList{"MARY JONES/", "JOHN SMITH/met at the fair"};
+            << QList<Person>{} << PeopleJson({kMary, kJohn, johnLater}) << QList<int>{2, 0, 0, 0}
+            << QStringList{"MARY JONES/", "JOHN SMITH/imported note\n\nmet at the fair"};
         QTest::newRow("an entry that cannot be used")
-            << QList<Person>{kAnna} << FileOf(EntriesOf({kMary}) + "," + broken) << 1 << 0 << 1
+            << QList<Person>{kAnna} << FileOf(EntriesOf({kMary}) + "," + broken) << QList<int>{1, 0, 0, 1}
             << QStringList{"ANNA BRANDT/cousin", "MARY JONES/"};
-        QTest::newRow("nothing new") << QList<Person>{kJohn, kMary} << PeopleJson({kMary, kJohn}) << 0 << 2
-                                     << 0 << QStringList{"JOHN SMITH/met at the fair", "MARY JONES/"};
-        QTest::newRow("an empty list") << QList<Person>{kJohn} << PeopleJson({}) << 0 << 0 << 0
+        QTest::newRow("nothing new") << QList<Person>{kJohn, kMary} << PeopleJson({kMary, kJohn})
+                                     << QList<int>{0, 0, 2, 0}
+                                     << QStringList{"JOHN SMITH/met at the fair", "MARY JONES/"};
+        QTest::newRow("an empty list") << QList<Person>{kJohn} << PeopleJson({}) << QList<int>{0, 0, 0, 0}
                                        << QStringList{"JOHN SMITH/met at the fair"};
     }
     void importMerges() {
         QFETCH(QList<Person>, start);
         QFETCH(QByteArray, imported);
-        QFETCH(int, added);
-        QFETCH(int, updated);
-        QFETCH(int, skipped);
+        QFETCH(QList<int>, counts);
         QFETCH(QStringList, expected);
         const QString path = pathIn();
         const QString exported = pathIn(QStringLiteral("exported.json"));
@@ -839,22 +998,139 @@ private slots:
         PeopleFile people = file(path);
         const PeopleImport result = people.import(exported);
         QVERIFY2(result.done, qPrintable(result.message));
-        QCOMPARE(result.added, added);
-        QCOMPARE(result.updated, updated);
-        QCOMPARE(result.skipped, skipped);
+        QCOMPARE((QList<int>{result.added, result.joined, result.held, result.skipped}), counts);
+        QCOMPARE(result.skipReasons.size(), result.skipped);
         QCOMPARE(Names(people.read().people), expected);
         QCOMPARE(Bytes(exported), imported);
+        for (const Person& person : people.read().people) {
+            QVERIFY(person.used <= kFriday && person.added <= person.used);
+        }
+
+        // The same file again changes nothing, not a byte.
+        const QByteArray once = Bytes(path);
+        const PeopleImport again = people.import(exported);
+        QVERIFY(again.done);
+        QCOMPARE(again.added + again.joined, 0);
+        QCOMPARE(again.held, counts[0] + counts[1] + counts[2]);
+        QCOMPARE(Bytes(path), once);
+    }
+
+    // Export, change a note, import the export: the change stays, and `used` never goes back.
+    void importingAnOlderExportKeepsNewerChanges() {
+        const QString path = pathIn();
+        const QString exported = pathIn(QStringLiteral("backup.json"));
+        PeopleFile people = file(path);
+        for (const Person& person : {kJohn, kMary, kAnna}) {
+            QVERIFY(people.save(person).done);
+        }
+        QVERIFY(PeopleFile::exportJson(exported, people.read().people).done);
+        m_now = kFriday;
+        Person changed = people.read().people[0];
+        changed.note = QStringLiteral("a new note");
+        QVERIFY(people.edit(people.read().people[0], changed).done);
+        QVERIFY(people.save(kMary).done);  // reckoned for again on Friday
+
+        const PeopleImport result = people.import(exported);
+        QVERIFY(result.done);
+        const QList<Person> after = people.read().people;
+        QCOMPARE(Names(after), (QStringList{"JOHN SMITH/a new note\n\nmet at the fair", "MARY JONES/",
+                                            "ANNA BRANDT/cousin"}));
+        QCOMPARE(after[1].used, kFriday);
+        QCOMPARE(after[1].added, kMonday);
+    }
+
+    // An import that skips entries says why, the first three reasons and how many more.
+    void skippedEntriesSayWhy() {
+        const QString path = pathIn();
+        const QString exported = pathIn(QStringLiteral("exported.json"));
+        QVERIFY(Put(exported,
+                    FileOf(EntriesOf({kMary}) + R"(, 42, {"first": "A", "middle": "", "last": "B", )"
+                                                R"("born": "1990-02-30", "note": "", "added": )"
+                                                R"("2026-03-02T09:15:30Z", "used": "2026-03-02T09:15:30Z"}, )"
+                                                R"({"first": "C"}, null, [])")));
+        const PeopleImport result = file(path).import(exported);
+        QVERIFY(result.done);
+        QCOMPARE(result.skipped, 5);
+        QCOMPARE(result.skipReasons.size(), 5);
+        QCOMPARE(result.skipReasons[0], QStringLiteral("entry 2: the entry is not a person's entry"));
+        QCOMPARE(result.skipReasons[1],
+                 QStringLiteral("entry 3: the date of birth 1990-02-30 does not exist"));
+        QVERIFY2(result.skipReasons[2].startsWith(QStringLiteral("entry 4: \"middle\" is missing")),
+                 qPrintable(result.skipReasons[2]));
+    }
+
+    // The program's own CSV export imports, as a spreadsheet may have saved it again.
+    void importsItsOwnCsv_data() {
+        QTest::addColumn<QByteArray>("csv");
+        const QByteArray exported = PeopleCsv({kJohn, kMary});
+        QTest::newRow("as exported") << exported;
+        QTest::newRow("with a byte order mark") << "\xEF\xBB\xBF" + exported;
+        QTest::newRow("LF line ends") << QByteArray(exported).replace("\r\n", "\n");
+        QTest::newRow("split by semicolons") << QByteArray(
+            "\xEF\xBB\xBF\"First name\";Middle name;Last name;Born;Note;Added;Last used\r\n"
+            "JOHN;PAUL;SMITH;1994-07-03;met at the fair;2026-03-02T09:15:30.250Z;"
+            "2026-03-02T09:15:30.250Z\r\nMARY;;JONES;1961-12-31;;2026-03-02T09:15:30.250Z;"
+            "2026-03-02T09:15:30.250Z\r\n");
+        QTest::newRow("columns in another order, names in small letters") << QByteArray(
+            "Born,Last name,First name,Middle name,Note,Last used,Added\n"
+            "1994-07-03,smith,john,paul,met at the fair,2026-03-02T09:15:30.250Z,"
+            "2026-03-02T09:15:30.250Z\n"
+            "1961-12-31,Jones,Mary,,,2026-03-02T09:15:30.250Z,2026-03-02T09:15:30.250Z\n\n");
+    }
+    void importsItsOwnCsv() {
+        QFETCH(QByteArray, csv);
+        const QString path = pathIn();
+        const QString exported = pathIn(QStringLiteral("people.csv"));
+        QVERIFY(Put(exported, csv));
+        PeopleFile people = file(path);
+        const PeopleImport result = people.import(exported);
+        QVERIFY2(result.done, qPrintable(result.message));
+        QCOMPARE(result.added, 2);
+        QCOMPARE(people.read().people, (QList<Person>{kJohn, kMary}));
+    }
+
+    // Export both ways and import both into an empty list: the same people come back, notes and dates.
+    void exportsRoundTrip_data() {
+        QTest::addColumn<bool>("csv");
+        QTest::newRow("JSON") << false;
+        QTest::newRow("CSV") << true;
+    }
+    void exportsRoundTrip() {
+        QFETCH(bool, csv);
+        Person odd =
+            Someone(QStringLiteral("JO, \"HN\""), QStringLiteral("P;AUL"), QStringLiteral("\u00C9MILE"),
+                    QDate(1900, 1, 1), QStringLiteral("line one\r\nline two\n\n\"quoted\", ;"));
+        odd.used = kFriday;
+        const QList<Person> everyone{kJohn, kMary, kAnna, odd};
+        const QString exported = pathIn(csv ? QStringLiteral("people.csv") : QStringLiteral("people.json"));
+        QVERIFY((csv ? PeopleFile::exportCsv(exported, everyone) : PeopleFile::exportJson(exported, everyone))
+                    .done);
+        PeopleFile empty = file(pathIn(QStringLiteral("new/people.json")));
+        const PeopleImport result = empty.import(exported);
+        QVERIFY2(result.done, qPrintable(result.message));
+        QCOMPARE(result.added, 4);
+        QCOMPARE(empty.read().people, everyone);
     }
 
     // An import that cannot be read changes nothing and says which file it was.
     void importOfAnUnreadableFile_data() {
         QTest::addColumn<QByteArray>("imported");
-        QTest::newRow("not JSON") << QByteArray("first,last\r\nJOHN,SMITH\r\n");
-        QTest::newRow("later format") << QByteArray(R"({"format": 2, "people": []})");
-        QTest::newRow("no file") << QByteArray();
+        QTest::addColumn<QString>("said");
+        QTest::newRow("another program's CSV")
+            << QByteArray("first,last\r\nJOHN,SMITH\r\n")
+            << QStringLiteral("not a list of people exported by this program");
+        QTest::newRow("another program's JSON")
+            << QByteArray(R"({"window": {"width": 800}})")
+            << QStringLiteral("not a list of people exported by this program");
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)
+                                   << QStringLiteral("not a list of people exported by this program");
+        QTest::newRow("later format")
+            << QByteArray(R"({"format": 2, "people": []})") << QStringLiteral("later version");
+        QTest::newRow("no file") << QByteArray() << QStringLiteral("There is no file");
     }
     void importOfAnUnreadableFile() {
         QFETCH(QByteArray, imported);
+        QFETCH(QString, said);
         const QString path = pathIn();
         const QString exported = pathIn(QStringLiteral("exported.csv"));
         QVERIFY(PeopleFile::exportJson(path, {kJohn}).done);
@@ -865,8 +1141,58 @@ private slots:
         const PeopleImport result = file(path).import(exported);
         QVERIFY(!result.done);
         QVERIFY2(result.message.contains(Quoted(exported)), qPrintable(result.message));
-        QCOMPARE(result.added + result.updated + result.skipped, 0);
+        QVERIFY2(result.message.contains(said), qPrintable(result.message));
+        QCOMPARE(result.added + result.joined + result.held + result.skipped, 0);
         QCOMPARE(Bytes(path), before);
+    }
+
+    // Edit changes one entry in place, keeping when the person was added and last reckoned for; made into
+    // another saved person, the two are joined and both notes kept, and restoring takes them apart again.
+    void editKeepsWhatWasThere() {
+        const QString path = pathIn();
+        PeopleFile people = file(path);
+        Person anne = Someone(QStringLiteral("ANNE"), {}, QStringLiteral("O'BRIEN"), QDate(1980, 1, 2),
+                              QStringLiteral("Anne's own note"));
+        QVERIFY(people.save(kJohn).done);
+        m_now = kFriday;
+        QVERIFY(people.save(anne).done);
+        const QList<Person> before = people.read().people;
+        m_now = kFriday.addDays(1);
+
+        Person retyped = before[1];
+        retyped.first = QStringLiteral("anne marie");
+        retyped.note = QStringLiteral("typed in the edit");
+        const PeopleEdit plain = people.edit(before[1], retyped);
+        QVERIFY(plain.done);
+        QVERIFY(!plain.joinedWith);
+        QCOMPARE(Names(people.read().people),
+                 (QStringList{"JOHN SMITH/met at the fair", "ANNE MARIE O'BRIEN/typed in the edit"}));
+        QCOMPARE(plain.result.added, kFriday);
+        QCOMPARE(plain.result.used, kFriday);
+        QVERIFY(people.restore({before[1]}, {plain.result}).done);
+        QCOMPARE(people.read().people.size(), 2);
+        QVERIFY(people.read().people.contains(before[1]));
+
+        Person intoJohn = before[1];
+        intoJohn.first = QStringLiteral("john");
+        intoJohn.middle = QStringLiteral("paul");
+        intoJohn.last = QStringLiteral("SMITH");
+        intoJohn.born = kJohn.born;
+        const PeopleEdit joined = people.edit(before[1], intoJohn);
+        QVERIFY(joined.done);
+        QCOMPARE(joined.joinedWith, std::optional<Person>(before[0]));
+        const QList<Person> after = people.read().people;
+        QCOMPARE(Names(after), QStringList{"JOHN SMITH/Anne's own note\n\nmet at the fair"});
+        QCOMPARE(after[0].added, kMonday);
+        QCOMPARE(after[0].used, kFriday);
+        QVERIFY(Bytes(path).contains("met at the fair"));
+        QVERIFY(Bytes(path).contains("Anne's own note"));
+
+        QVERIFY(people.restore({before[1], *joined.joinedWith}, {joined.result}).done);
+        const QList<Person> undone = people.read().people;
+        QCOMPARE(undone.size(), 2);
+        QVERIFY(undone.contains(before[0]));
+        QVERIFY(undone.contains(before[1]));
     }
 
     // The exported table: a header, one row per person, quoted where a field needs it, CR LF line ends.
@@ -935,12 +1261,12 @@ private slots:
         QCOMPARE(QFileInfo(path).permissions() & modeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
-    // Without a path of its own the file lives in the user's data folder, which is made on the first save.
+    // Without a path of its own the file lives in the program's folder of the user's data, named once, which
+    // is made on the first save.
     void defaultFileInTheDataFolder() {
         const QString data = qEnvironmentVariable("XDG_DATA_HOME");
         const QString path = PeopleFile::defaultPath();
-        QVERIFY2(path.startsWith(data + u'/') && path.endsWith(QStringLiteral("/people.json")),
-                 qPrintable(path));
+        QCOMPARE(path, data + u'/' + QCoreApplication::applicationName() + QStringLiteral("/people.json"));
         QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
         PeopleFile people;
         QCOMPARE(people.path(), path);
@@ -949,6 +1275,43 @@ private slots:
         QVERIFY2(saved.done, qPrintable(saved.message));
         QCOMPARE(Names(people.read().people), QStringList{"ANNA BRANDT/cousin"});
         QVERIFY(people.read().people.first().used.isValid());
+        QVERIFY(QDir(QFileInfo(path).absolutePath()).removeRecursively());
+    }
+
+    // A file at the old place (the program's name twice) is moved to the new one once, whole; with a file at
+    // both, the new one is the list and the old one is left alone.
+    void fileOfTheOldPlaceTakenOver_data() {
+        QTest::addColumn<bool>("newToo");
+        QTest::newRow("only the old file") << false;
+        QTest::newRow("both") << true;
+    }
+    void fileOfTheOldPlaceTakenOver() {
+        QFETCH(bool, newToo);
+        QCoreApplication::setOrganizationName(QCoreApplication::applicationName());
+        const QString oldPath = PeopleFile::oldDefaultPath();
+        const QString newPath = PeopleFile::defaultPath();
+        QVERIFY2(oldPath != newPath && oldPath.endsWith(QCoreApplication::applicationName() + u'/' +
+                                                        QCoreApplication::applicationName() + "/people.json"),
+                 qPrintable(oldPath));
+        const QByteArray old = PeopleJson({kJohn, kMary});
+        QVERIFY(QDir().mkpath(QFileInfo(oldPath).absolutePath()));
+        QVERIFY(Put(oldPath, old));
+        if (newToo) {
+            QVERIFY(Put(newPath, PeopleJson({kAnna})));
+        }
+        PeopleFile people;
+        QCOMPARE(people.path(), newPath);
+        const QStringList expected = newToo ? QStringList{"ANNA BRANDT/cousin"}
+                                            : QStringList{"JOHN SMITH/met at the fair", "MARY JONES/"};
+        QCOMPARE(Names(people.read().people), expected);
+        QCOMPARE(QFileInfo::exists(oldPath), newToo);
+        if (newToo) {
+            QCOMPARE(Bytes(oldPath), old);
+        } else {
+            QCOMPARE(Bytes(newPath), old);
+        }
+        QCoreApplication::setOrganizationName(QString());
+        QVERIFY(QDir(QFileInfo(newPath).absolutePath()).removeRecursively());
     }
 
     // A long list goes to the file and comes back whole and in order.
@@ -972,7 +1335,7 @@ private slots:
 
         Person changed = many[5000];
         changed.note = QStringLiteral("changed");
-        QVERIFY(people.save(changed).done);
+        QVERIFY(people.edit(many[5000], changed).done);
         const PeopleRead after = people.read();
         QCOMPARE(after.people.size(), many.size());
         QCOMPARE(after.people[5000].note, QStringLiteral("changed"));

@@ -399,8 +399,9 @@ void PeopleWindow::saveEdited(const Person& before, const Person& after) {
         for (const Person& other : m_model->people()) {
             if (other.usable() && key.matches(other)) {
                 const QString question =
-                    QStringLiteral("%1, born %2, is already in your list. Join the two into one? Both notes "
-                                   "are kept, and Undo takes the two apart again.")
+                    QStringLiteral(
+                        "%1, born %2, is already in your list. Join the two into one? Both notes "
+                        "are kept, and Undo takes the two apart again.")
                         .arg(FullName(other), QLocale().toString(other.born, QStringLiteral("d MMMM yyyy")));
                 if (MessageBox::show(this, QMessageBox::Question, question,
                                      QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes) {
@@ -459,8 +460,9 @@ void PeopleWindow::undo() {
 void PeopleWindow::importFrom(const QString& path) {
     const PeopleImport counts = m_file.import(path);
     if (reported(counts)) {
-        QString summary = QStringLiteral("Imported from \"%1\": %2 added, %3 joined with the same person in "
-                                         "your list, %4 already there as they are, %5 skipped.")
+        QString summary = QStringLiteral(
+                              "Imported from \"%1\": %2 added, %3 joined with the same person in "
+                              "your list, %4 already there as they are, %5 skipped.")
                               .arg(QDir::toNativeSeparators(path))
                               .arg(counts.added)
                               .arg(counts.joined)
@@ -468,7 +470,8 @@ void PeopleWindow::importFrom(const QString& path) {
                               .arg(counts.skipped);
         if (counts.skipped > 0) {
             summary += QStringLiteral("\n\nSkipped, as they cannot be used:");
-            for (const QString& reason : counts.skipReasons.first(std::min<qsizetype>(3, counts.skipReasons.size()))) {
+            for (const QString& reason :
+                 counts.skipReasons.first(std::min<qsizetype>(3, counts.skipReasons.size()))) {
                 summary += QStringLiteral("\n") + reason;
             }
             if (counts.skipReasons.size() > 3) {

@@ -44,12 +44,12 @@ Person Someone(const QString& first, const QString& middle, const QString& last,
     return qx::test::MakePerson(first, middle, last, born, note, kNow);
 }
 
-const Person kJohn = Someone(QStringLiteral("John"), QStringLiteral("Paul"), QStringLiteral("Smith"),
+const Person kJohn = Someone(QStringLiteral("JOHN"), QStringLiteral("PAUL"), QStringLiteral("SMITH"),
                              QDate(1994, 7, 3), QStringLiteral("met at the fair"));
-const Person kMary = Someone(QStringLiteral("Mary"), QString(), QStringLiteral("Jones"), QDate(1961, 12, 31));
-const Person kAnna = Someone(QStringLiteral("Anna"), QStringLiteral("Luisa"), QStringLiteral("brandt"),
+const Person kMary = Someone(QStringLiteral("MARY"), QString(), QStringLiteral("JONES"), QDate(1961, 12, 31));
+const Person kAnna = Someone(QStringLiteral("ANNA"), QStringLiteral("LUISA"), QStringLiteral("BRANDT"),
                              QDate(2000, 2, 29), QStringLiteral("Cousin"));
-const Person kAdam = Someone(QStringLiteral("Adam"), QString(), QStringLiteral("Smith"), QDate(1980, 1, 1));
+const Person kAdam = Someone(QStringLiteral("ADAM"), QString(), QStringLiteral("SMITH"), QDate(1980, 1, 1));
 
 // The cells of the visible rows, column by column, as "First Middle Last".
 QStringList Rows(QTableView* list, int column = -1) {
@@ -133,8 +133,8 @@ private slots:
     void listsPeopleSortedByLastFirstMiddle() {
         open({kJohn, kMary, kAnna, kAdam});
         QCOMPARE(Rows(list()),
-                 (QStringList{QStringLiteral("Anna Luisa brandt"), QStringLiteral("Mary  Jones"),
-                              QStringLiteral("Adam  Smith"), QStringLiteral("John Paul Smith")}));
+                 (QStringList{QStringLiteral("ANNA LUISA BRANDT"), QStringLiteral("MARY  JONES"),
+                              QStringLiteral("ADAM  SMITH"), QStringLiteral("JOHN PAUL SMITH")}));
         QCOMPARE(Rows(list(), Born),
                  (QStringList{QStringLiteral("2000-02-29"), QStringLiteral("1961-12-31"),
                               QStringLiteral("1980-01-01"), QStringLiteral("1994-07-03")}));
@@ -186,12 +186,12 @@ private slots:
     void filterFindsNamesAndNoteOnly_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("nothing typed") << QString() << QStringList{"Anna", "Mary", "John"};
-        QTest::newRow("last name, other case") << "SMI" << QStringList{"John"};
-        QTest::newRow("first name") << "mar" << QStringList{"Mary"};
-        QTest::newRow("middle name") << "luisa" << QStringList{"Anna"};
-        QTest::newRow("note") << "FAIR" << QStringList{"John"};
-        QTest::newRow("in several people") << "n" << QStringList{"Anna", "Mary", "John"};
+        QTest::newRow("nothing typed") << QString() << QStringList{"ANNA", "MARY", "JOHN"};
+        QTest::newRow("last name, other case") << "SMI" << QStringList{"JOHN"};
+        QTest::newRow("first name") << "mar" << QStringList{"MARY"};
+        QTest::newRow("middle name") << "luisa" << QStringList{"ANNA"};
+        QTest::newRow("note") << "FAIR" << QStringList{"JOHN"};
+        QTest::newRow("in several people") << "n" << QStringList{"ANNA", "MARY", "JOHN"};
         QTest::newRow("a date is not searched") << "1994" << QStringList{};
         QTest::newRow("nobody") << "zzz" << QStringList{};
     }
@@ -210,23 +210,23 @@ private slots:
         open({kJohn, kMary, kAnna, kAdam});
         list()->setFocus();
         list()->selectAll();
-        SelectRow(list(), RowOf(list(), QStringLiteral("John")));
-        list()->selectionModel()->select(list()->model()->index(RowOf(list(), QStringLiteral("Mary")), 0),
+        SelectRow(list(), RowOf(list(), QStringLiteral("JOHN")));
+        list()->selectionModel()->select(list()->model()->index(RowOf(list(), QStringLiteral("MARY")), 0),
                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
         auto* find = child<QLineEdit>(m_window.data(), "filterBox");
         QTest::keyClicks(find, QStringLiteral("smith"));
-        QCOMPARE(Rows(list(), First), (QStringList{"Adam", "John"}));
+        QCOMPARE(Rows(list(), First), (QStringList{"ADAM", "JOHN"}));
         QCOMPARE(list()->currentIndex().row(), 1);
         QCOMPARE(list()->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(list()->selectionModel()->selectedRows().at(0).row(), 1);
 
         find->clear();
-        QCOMPARE(Rows(list(), First), (QStringList{"Anna", "Mary", "Adam", "John"}));
+        QCOMPARE(Rows(list(), First), (QStringList{"ANNA", "MARY", "ADAM", "JOHN"}));
         QCOMPARE(list()->currentIndex().row(), 3);
         QTest::keyClicks(find, QStringLiteral("jo"));  // John, Mary Jones: Mary comes back unchosen
-        QCOMPARE(Rows(list(), First), (QStringList{"Mary", "John"}));
+        QCOMPARE(Rows(list(), First), (QStringList{"MARY", "JOHN"}));
         QTest::keyClick(list(), Qt::Key_Delete);
-        QCOMPARE(FirstNames(m_file->read().people), (QStringList{"Adam", "Anna", "Mary"}));
+        QCOMPARE(FirstNames(m_file->read().people), (QStringList{"ADAM", "ANNA", "MARY"}));
     }
 
     void openAndChartEmitThePerson_data() {
@@ -247,7 +247,7 @@ private slots:
         open({kJohn, kMary, kAnna});
         QSignalSpy opened(m_window.data(), &PeopleWindow::openRequested);
         QSignalSpy charted(m_window.data(), &PeopleWindow::lifeChartRequested);
-        const int row = RowOf(list(), QStringLiteral("Mary"));
+        const int row = RowOf(list(), QStringLiteral("MARY"));
         SelectRow(list(), row);
         if (how == u"enter" || how == u"return") {
             QTest::keyClick(list(), how == u"enter" ? Qt::Key_Enter : Qt::Key_Return);
@@ -282,14 +282,14 @@ private slots:
         open({kJohn, kMary, kAnna});
         auto* undo = child<QPushButton>(m_window.data(), "undoButton");
         QVERIFY(!undo->isEnabled());
-        SelectRow(list(), RowOf(list(), QStringLiteral("John")));
+        SelectRow(list(), RowOf(list(), QStringLiteral("JOHN")));
         if (byKeys) {
             QTest::keyClick(list(), Qt::Key_Delete);
         } else {
             child<QPushButton>(m_window.data(), "deleteButton")->click();
         }
-        QCOMPARE(FirstNames(m_file->read().people), (QStringList{"Anna", "Mary"}));
-        QCOMPARE(Rows(list(), First), (QStringList{"Anna", "Mary"}));
+        QCOMPARE(FirstNames(m_file->read().people), (QStringList{"ANNA", "MARY"}));
+        QCOMPARE(Rows(list(), First), (QStringList{"ANNA", "MARY"}));
         QVERIFY(undo->isEnabled());
 
         // Two at once come back at once.
@@ -309,21 +309,21 @@ private slots:
             }
         };
         undoOnce();
-        QCOMPARE(FirstNames(m_file->read().people), (QStringList{"Anna", "Mary"}));
+        QCOMPARE(FirstNames(m_file->read().people), (QStringList{"ANNA", "MARY"}));
         undoOnce();
         const QList<Person> back = m_file->read().people;
-        QCOMPARE(FirstNames(back), (QStringList{"Anna", "John", "Mary"}));
+        QCOMPARE(FirstNames(back), (QStringList{"ANNA", "JOHN", "MARY"}));
         const auto john =
-            std::find_if(back.cbegin(), back.cend(), [](const Person& p) { return p.first == "John"; });
+            std::find_if(back.cbegin(), back.cend(), [](const Person& p) { return p.first == "JOHN"; });
         QCOMPARE(john->note, kJohn.note);
         QCOMPARE(john->middle, kJohn.middle);
-        QCOMPARE(Rows(list(), First), (QStringList{"Anna", "Mary", "John"}));
+        QCOMPARE(Rows(list(), First), (QStringList{"ANNA", "MARY", "JOHN"}));
         QVERIFY(!undo->isEnabled());
     }
 
     void editChangesThePerson() {
         open({kJohn, kMary});
-        SelectRow(list(), RowOf(list(), QStringLiteral("John")));
+        SelectRow(list(), RowOf(list(), QStringLiteral("JOHN")));
         QTest::keyClick(m_window.data(), Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(m_window->findChild<QDialog*>(QStringLiteral("personDialog")));
         auto* dialog = m_window->findChild<QDialog*>(QStringLiteral("personDialog"));
@@ -331,21 +331,82 @@ private slots:
         QCOMPARE(child<QComboBox>(dialog, "yearList")->currentText(), QStringLiteral("1994"));
         QCOMPARE(child<QComboBox>(dialog, "monthList")->currentIndex(), 6);
         QCOMPARE(child<QComboBox>(dialog, "dayList")->currentText(), QStringLiteral("3"));
-        child<QLineEdit>(dialog, "firstNameBox")->setText(QStringLiteral("Jonathan"));
+        child<QLineEdit>(dialog, "firstNameBox")->setText(QStringLiteral("JONATHAN"));
         child<QComboBox>(dialog, "dayList")->setCurrentIndex(3);
         child<QPlainTextEdit>(dialog, "noteBox")->setPlainText(QStringLiteral("two\nlines"));
         QTest::keyClick(child<QLineEdit>(dialog, "firstNameBox"), Qt::Key_Return);
         qx::test::SettleEvents();
 
         const QList<Person> people = m_file->read().people;
-        QCOMPARE(FirstNames(people), (QStringList{"Jonathan", "Mary"}));
+        QCOMPARE(FirstNames(people), (QStringList{"JONATHAN", "MARY"}));
         const Person& edited =
-            people.constFirst().first == "Jonathan" ? people.constFirst() : people.constLast();
+            people.constFirst().first == "JONATHAN" ? people.constFirst() : people.constLast();
         QCOMPARE(edited.born, QDate(1994, 7, 4));
         QCOMPARE(edited.note, QStringLiteral("two\nlines"));
         QCOMPARE(edited.middle, kJohn.middle);
-        QCOMPARE(Rows(list(), First), (QStringList{"Mary", "Jonathan"}));
+        QCOMPARE(Rows(list(), First), (QStringList{"MARY", "JONATHAN"}));
         QCOMPARE(m_window->findChild<QDialog*>(QStringLiteral("personDialog")), nullptr);
+    }
+
+    // Made into another saved person by Edit, the two are joined only when the user says so, naming that
+    // person; both notes stay, and Undo takes the two apart again. Cancel changes nothing, not a byte.
+    void editOntoAnotherPersonAsksAndJoins_data() {
+        QTest::addColumn<bool>("join");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("join") << true;
+    }
+    void editOntoAnotherPersonAsksAndJoins() {
+        QFETCH(bool, join);
+        const Person anne = Someone(QStringLiteral("ANNE"), {}, QStringLiteral("O'BRIEN"), QDate(1980, 1, 2),
+                                    QStringLiteral("Anne's own note"));
+        open({kJohn, anne});
+        const QByteArray before = [this] {
+            QFile file(path());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        SelectRow(list(), RowOf(list(), QStringLiteral("ANNE")));
+        child<QPushButton>(m_window.data(), "editButton")->click();
+        QTRY_VERIFY(m_window->findChild<QDialog*>(QStringLiteral("personDialog")));
+        auto* dialog = m_window->findChild<QDialog*>(QStringLiteral("personDialog"));
+        child<QLineEdit>(dialog, "firstNameBox")->setText(QStringLiteral("JOHN"));
+        child<QLineEdit>(dialog, "middleNameBox")->setText(QStringLiteral("PAUL"));
+        child<QLineEdit>(dialog, "lastNameBox")->setText(QStringLiteral("SMITH"));
+        child<QComboBox>(dialog, "yearList")->setCurrentText(QStringLiteral("1994"));
+        child<QComboBox>(dialog, "monthList")->setCurrentIndex(6);
+        child<QComboBox>(dialog, "dayList")->setCurrentText(QStringLiteral("3"));
+        child<QPlainTextEdit>(dialog, "noteBox")->setPlainText(QStringLiteral("another note"));
+
+        qx::test::MessageRecorder messages(join ? QMessageBox::Yes : QMessageBox::Cancel);
+        dialog->accept();
+        qx::test::SettleEvents();
+        QCOMPARE(messages.requests.size(), 1);
+        QCOMPARE(messages.requests[0].buttons, QMessageBox::Yes | QMessageBox::Cancel);
+        QVERIFY2(messages.texts()[0].contains(QStringLiteral("JOHN PAUL SMITH, born 3 July 1994")),
+                 qPrintable(messages.texts()[0]));
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        file.close();
+        if (!join) {
+            QCOMPARE(after, before);
+            QCOMPARE(Rows(list(), First), (QStringList{"ANNE", "JOHN"}));
+            return;
+        }
+        QCOMPARE(Rows(list(), First), QStringList{"JOHN"});
+        QCOMPARE(m_file->read().people.constFirst().note, QStringLiteral("another note\n\nmet at the fair"));
+        QCOMPARE(m_file->read().people.constFirst().added, kNow);
+
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Rows(list(), First), (QStringList{"ANNE", "JOHN"}));
+        const QList<Person> undone = m_file->read().people;
+        QVERIFY(std::find_if(undone.cbegin(), undone.cend(), [](const Person& p) {
+                    return p.first == "ANNE" && p.note == "Anne's own note";
+                }) != undone.cend());
+        QVERIFY(std::find_if(undone.cbegin(), undone.cend(), [](const Person& p) {
+                    return p.first == "JOHN" && p.note == "met at the fair";
+                }) != undone.cend());
     }
 
     void editRefusesWhatTheFormRefuses_data() {
@@ -433,10 +494,34 @@ private slots:
         qx::test::MessageRecorder messages;
         m_window->importFrom(exported);
         QCOMPARE(messages.requests.size(), 1);
-        QVERIFY2(messages.texts().constFirst().contains(QStringLiteral("2 added, 1 updated, 1 skipped")),
+        QVERIFY2(messages.texts().constFirst().contains(
+                     QStringLiteral("2 added, 1 joined with the same person in your list, 0 already there as "
+                                    "they are, 0 skipped.")),
                  qPrintable(messages.texts().constFirst()));
-        QCOMPARE(Rows(list(), First), (QStringList{"Anna", "Mary", "Adam", "John"}));
+        QCOMPARE(Rows(list(), First), (QStringList{"ANNA", "MARY", "ADAM", "JOHN"}));
         QCOMPARE(Rows(list(), Note).value(1), newer.note);
+    }
+
+    // Entries skipped by an import are told with why: the first three, then how many more.
+    void importSaysWhyEntriesWereSkipped() {
+        open({});
+        const QString exported = m_dir.filePath(QStringLiteral("exported.json"));
+        QFile file(exported);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": 1, "people": [42, null, "x", [], {"first": "A"}]})");
+        file.close();
+        qx::test::MessageRecorder messages;
+        m_window->importFrom(exported);
+        QCOMPARE(messages.requests.size(), 1);
+        const QString text = messages.texts().constFirst();
+        QVERIFY2(text.contains(QStringLiteral("0 added")) && text.contains(QStringLiteral("5 skipped")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("entry 1: the entry is not a person's entry")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("entry 3: the entry is not a person's entry")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("entry 4")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("and 2 more.")), qPrintable(text));
     }
 
     void failuresOfTheFileAreShown_data() {
@@ -462,7 +547,7 @@ private slots:
             QVERIFY(!child<QPushButton>(m_window.data(), "undoButton")->isEnabled());
         }
         QCOMPARE(messages.requests.size(), 1);
-        QCOMPARE(Rows(list(), First), QStringList{"John"});
+        QCOMPARE(Rows(list(), First), QStringList{"JOHN"});
         QCOMPARE(m_file->read().people.size(), 1);
     }
 
@@ -488,9 +573,9 @@ private slots:
         QCOMPARE(bytes,
                  format == int(PeopleWindow::ExportFormat::Csv) ? PeopleCsv(people) : PeopleJson(people));
         if (format == int(PeopleWindow::ExportFormat::Json)) {
-            QCOMPARE(FirstNames(ParsePeople(bytes).people), (QStringList{"John", "Mary"}));
+            QCOMPARE(FirstNames(ParsePeople(bytes).people), (QStringList{"JOHN", "MARY"}));
         } else {
-            QVERIFY(bytes.contains("John") && bytes.contains("1961-12-31"));
+            QVERIFY(bytes.contains("JOHN") && bytes.contains("1961-12-31"));
             QVERIFY(!bytes.startsWith('{'));
         }
     }
@@ -499,13 +584,13 @@ private slots:
         QFile file(path());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(R"({"format": 1, "people": [
-            {"first": "Zed", "middle": "", "last": "Aaron", "born": "1990-02-30", "note": "typo",
+            {"first": "ZED", "middle": "", "last": "Aaron", "born": "1990-02-30", "note": "typo",
              "added": "2026-01-01T10:00:00Z", "used": "2026-01-01T10:00:00Z"},
-            {"first": "Mary", "middle": "", "last": "Jones", "born": "1961-12-31", "note": "",
+            {"first": "MARY", "middle": "", "last": "JONES", "born": "1961-12-31", "note": "",
              "added": "2026-01-01T10:00:00Z", "used": "2026-01-01T10:00:00Z"}]})");
         file.close();
         open({});
-        QCOMPARE(Rows(list(), First), (QStringList{"Zed", "Mary"}));
+        QCOMPARE(Rows(list(), First), (QStringList{"ZED", "MARY"}));
         QCOMPARE(Rows(list(), Number).value(0), QString());
         QVERIFY(!Rows(list(), Number).value(1).isEmpty());
         const QString why = list()->model()->index(0, Last).data(Qt::ToolTipRole).toString();
@@ -525,12 +610,12 @@ private slots:
         // Deleted, it comes back by Undo as it was written.
         SelectRow(list(), 0);
         QTest::keyClick(list(), Qt::Key_Delete);
-        QCOMPARE(Rows(list(), First), QStringList{"Mary"});
+        QCOMPARE(Rows(list(), First), QStringList{"MARY"});
         QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Rows(list(), First), (QStringList{"Zed", "Mary"}));
+        QCOMPARE(Rows(list(), First), (QStringList{"ZED", "MARY"}));
         QVERIFY(file.open(QIODevice::ReadOnly));
         // As it came, not as this program writes times ("2026-01-01T10:00:00.000Z", as Mary's now is).
-        QVERIFY(file.readAll().contains(R"("added": "2026-01-01T10:00:00Z")"));
+        QVERIFY(file.readAll().contains(R"("added":"2026-01-01T10:00:00Z")"));
         file.close();
 
         // Edited into a real date, it is the same entry made usable: the broken one is gone.
