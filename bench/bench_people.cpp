@@ -1,12 +1,14 @@
 // The people file and window with 10,000 people: reading the file, opening the People window until it has
 // been painted, one keystroke in its find box, and saving one person (which reads and merges the file
-// first), the first time and again. Prints the median of each over the runs. Runs on any display (offscreen
-// by default).
+// first), the first time and again. Prints the median of each over the runs, for three files: notes of a
+// line or two, every note of two lines, and every entry with a field of a later version. Runs on any display
+// (offscreen by default).
 //
 // Usage: bench_people [RUNS]   (15 by default)
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,8 +39,11 @@ double Ms(const QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-// 10,000 different people with names of every letter, notes of a line or two.
-QList<qx::Person> TenThousandPeople() {
+enum class Kind { Usual, TwoLineNotes, LaterFields };
+
+// 10,000 different people with names of every letter; notes of a line or two in one entry of ten, or of two
+// lines in every entry, or a field of a later version in every entry.
+QList<qx::Person> TenThousandPeople(Kind kind) {
     QList<qx::Person> people;
     const QDateTime added = QDateTime(QDate(2026, 1, 2), QTime(9, 30), Qt::UTC);
     for (int i = 0; i < 10'000; ++i) {
@@ -55,31 +60,23 @@ QList<qx::Person> TenThousandPeople() {
         person.last = name(11);
         person.born = QDate(1900 + i % 151, 1 + i % 12, 1 + i % 28);
         person.bornText = person.born.toString(Qt::ISODate);
-        person.note = i % 10 == 0 ? QStringLiteral("met at the fair\nasked again in May") : QString();
+        const bool twoLines = kind == Kind::TwoLineNotes || i % 10 == 0;
+        person.note = twoLines ? QStringLiteral("met at the fair\nasked again in May") : QString();
         person.added = added;
         person.used = added;
+        if (kind == Kind::LaterFields) {
+            person.original = QJsonObject{{QStringLiteral("photo"), QStringLiteral("photos/%1.png").arg(i)}};
+        }
         people << person;
     }
     return people;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("qx-bench"));
-    qx::MessageBox::setHook([](const qx::MessageRequest& request) {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(request.text));
-        std::exit(1);
-        return QMessageBox::Ok;
-    });
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+// Prints the figures of one file; non-zero when something failed.
+int Measure(Kind kind, const char* title, int runs) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("people.json"));
-    const QByteArray bytes = qx::PeopleJson(TenThousandPeople());
+    const QByteArray bytes = qx::PeopleJson(TenThousandPeople(kind));
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
@@ -152,13 +149,38 @@ int main(int argc, char** argv) {
             saves.push_back(saveMs);
         }
     }
-    std::printf("People file of 10,000 people (%.1f MB):\n", bytes.size() / 1e6);
+    std::printf("People file of 10,000 people, %s (%.1f MB):\n", title, bytes.size() / 1e6);
     PrintFigure("  read", reads, "under 50 ms");
     PrintFigure("  People window opened and painted", opens, "under 100 ms");
     PrintFigure("  a keystroke in the find box, list painted", keys, "under 16 ms");
     PrintFigure("  Backspace in the find box, every person shown again", backs, "under 16 ms");
     PrintFigure("  one person saved, the first time (read, merged, written)", firstSaves, "under 50 ms");
     PrintFigure("  one person saved again", saves, "under 50 ms");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("qx-bench"));
+    qx::MessageBox::setHook([](const qx::MessageRequest& request) {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(request.text));
+        std::exit(1);
+        return QMessageBox::Ok;
+    });
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    for (const auto& [kind, title] :
+         {std::pair{Kind::Usual, "notes of one or two lines"},
+          std::pair{Kind::TwoLineNotes, "every note of two lines"},
+          std::pair{Kind::LaterFields, "every entry with a field of a later version"}}) {
+        if (const int failed = Measure(kind, title, runs); failed != 0) {
+            return failed;
+        }
+    }
     qx::MessageBox::clearHook();
     return 0;
 }

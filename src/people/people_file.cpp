@@ -250,6 +250,8 @@ PeopleChange PeopleFile::change(const std::function<bool(QList<Person>&)>& edit)
                                 QStringLiteral("another copy of the program is changing it; try again"));
         }
         PeopleRead current = read();
+        // The list is changed in place rather than copied first: it is read again from the bytes written.
+        m_lastRead.reset();
         if (!current.fine() && !startAnew) {
             // The user decides whether the list starts anew; no other copy waits on the lock meanwhile.
             lock.unlock();
@@ -277,7 +279,14 @@ PeopleChange PeopleFile::change(const std::function<bool(QList<Person>&)>& edit)
             unchanged.done = true;
             return unchanged;
         }
-        PeopleChange result = Write(m_path, PeopleJson(current.people));
+        const QByteArray bytes = PeopleJson(current.people);
+        PeopleChange result = Write(m_path, bytes);
+        if (result.done) {
+            // The next change finds these bytes on disk unless another copy wrote since: no need to parse
+            // them.
+            current.people.squeeze();
+            m_lastRead = LastRead{bytes, PeopleRead{PeopleRead::Status::Fine, false, current.people, {}}};
+        }
         if (!movedTo.isEmpty()) {
             result.movedAsideTo = movedTo;
             const QString moved = QStringLiteral("%1 could not be read and was moved to %2.")

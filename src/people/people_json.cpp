@@ -4,9 +4,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QStringEncoder>
 #include <QStringView>
 #include <array>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "essence/life_chart_text.h"
 
@@ -14,13 +17,11 @@ namespace qx {
 
 namespace {
 
-const QString kFirst = QStringLiteral("first");
-const QString kMiddle = QStringLiteral("middle");
-const QString kLast = QStringLiteral("last");
-const QString kBorn = QStringLiteral("born");
-const QString kNote = QStringLiteral("note");
-const QString kAdded = QStringLiteral("added");
-const QString kUsed = QStringLiteral("used");
+// An entry's fields, in the order written.
+enum Field { First, Middle, Last, Born, Note, Added, Used, kFieldCount };
+const std::array<QString, kFieldCount> kFields{
+    QStringLiteral("first"), QStringLiteral("middle"), QStringLiteral("last"), QStringLiteral("born"),
+    QStringLiteral("note"),  QStringLiteral("added"),  QStringLiteral("used")};
 
 // The CSV's columns, in the order written; the same names in every language.
 const std::array<QString, 7> kCsvHeader{QStringLiteral("First name"), QStringLiteral("Middle name"),
@@ -146,41 +147,60 @@ private:
 
 Person ReadPerson(const QJsonValue& value) {
     Person person;
-    person.original = value;
     if (!value.isObject()) {
+        person.original = value;
         person.problem = QStringLiteral("the entry is not a person's entry");
         return person;
     }
+    // One pass over the entry's fields, rather than a search for each of ours: a list of thousands of
+    // people spends much of its reading here.
     const QJsonObject entry = value.toObject();
+    std::array<QJsonValue, kFieldCount> fields;
+    fields.fill(QJsonValue(QJsonValue::Undefined));
+    bool extra = false;
+    for (auto field = entry.constBegin(); field != entry.constEnd(); ++field) {
+        const QString key = field.key();
+        const auto known = std::find(kFields.cbegin(), kFields.cend(), key);
+        if (known == kFields.cend()) {
+            extra = true;
+        } else {
+            fields[known - kFields.cbegin()] = field.value();
+        }
+    }
     EntryChecks checks;
-    // Empty, and noted, when the entry has no text under `key`.
-    const auto text = [&entry, &checks](const QString& key) -> std::optional<QString> {
-        const QJsonValue field = entry.value(key);
+    // Empty, and noted, when the entry has no text under the key.
+    const auto text = [&fields, &checks](Field which) -> std::optional<QString> {
+        const QJsonValue& field = fields[which];
         if (field.isUndefined()) {
-            checks.note(QStringLiteral("\"%1\" is missing").arg(key));
+            checks.note(QStringLiteral("\"%1\" is missing").arg(kFields[which]));
             return std::nullopt;
         }
         if (!field.isString()) {
-            checks.note(QStringLiteral("\"%1\" is not a text").arg(key));
+            checks.note(QStringLiteral("\"%1\" is not a text").arg(kFields[which]));
             return std::nullopt;
         }
         return WithoutLoneSurrogates(field.toString());
     };
-    person.first = CanonicalName(text(kFirst).value_or(QString()));
-    person.middle = CanonicalName(text(kMiddle).value_or(QString()));
-    person.last = CanonicalName(text(kLast).value_or(QString()));
-    if (const std::optional<QString> born = text(kBorn)) {
+    person.first = CanonicalName(text(First).value_or(QString()));
+    person.middle = CanonicalName(text(Middle).value_or(QString()));
+    person.last = CanonicalName(text(Last).value_or(QString()));
+    if (const std::optional<QString> born = text(Born)) {
         person.bornText = *born;
         person.born = checks.born(*born);
     }
-    person.note = text(kNote).value_or(QString());
-    if (const std::optional<QString> added = text(kAdded)) {
-        person.added = checks.moment(kAdded, *added);
+    person.note = text(Note).value_or(QString());
+    if (const std::optional<QString> added = text(Added)) {
+        person.added = checks.moment(kFields[Added], *added);
     }
-    if (const std::optional<QString> used = text(kUsed)) {
-        person.used = checks.moment(kUsed, *used);
+    if (const std::optional<QString> used = text(Used)) {
+        person.used = checks.moment(kFields[Used], *used);
     }
     person.problem = checks.problem();
+    // An entry that cannot be used is kept, to go back as it came; so is one with fields of a later version,
+    // whose own fields are written from the person. Almost every entry holds our fields alone.
+    if (!person.usable() || extra) {
+        person.original = value;
+    }
     return person;
 }
 
@@ -203,10 +223,23 @@ QString NotJsonReason(const QByteArray& bytes, const QJsonParseError& error) {
 }
 
 // ---- Writing JSON
+// Into a std::string, whose appends are cheap enough for the tens of thousands of texts of a long list.
+
+// `text` as UTF-8.
+void AppendUtf8(std::string& out, QStringView text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(utf8.requiredSpace(text.size())));
+    char* const end = utf8.appendToBuffer(out.data() + at, text);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
 
 // A JSON text: UTF-8, with \" \\ \b \f \n \r \t, and \uxxxx for the other controls and for U+FEFF, which
 // Qt's reader drops at the start of a text.
-void AppendText(QByteArray& out, QStringView text) {
+void AppendText(std::string& out, QStringView text) {
     constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     qsizetype from = 0;
@@ -215,7 +248,7 @@ void AppendText(QByteArray& out, QStringView text) {
         if (c >= 0x20 && c != u'"' && c != u'\\' && c != 0xFEFF) {
             continue;
         }
-        out += text.sliced(from, i - from).toUtf8();
+        AppendUtf8(out, text.sliced(from, i - from));
         switch (c) {
             case u'"':
                 out += "\\\"";
@@ -246,7 +279,64 @@ void AppendText(QByteArray& out, QStringView text) {
         }
         from = i + 1;
     }
-    out += text.sliced(from).toUtf8();
+    AppendUtf8(out, text.sliced(from));
+    out += '"';
+}
+
+// `count` digits of `value`, zeros in front.
+void AppendDigits(std::string& out, int value, int count) {
+    char digits[4];
+    for (int i = count - 1; i >= 0; --i, value /= 10) {
+        digits[i] = static_cast<char>('0' + value % 10);
+    }
+    out.append(digits, static_cast<std::size_t>(count));
+}
+
+// A moment as MomentText writes it ("2026-01-02T09:30:00.000Z"), in quotes; "" for none.
+void AppendMoment(std::string& out, const QDateTime& moment) {
+    const QDateTime utc = moment.toUTC();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    utc.date().getDate(&year, &month, &day);
+    if (!moment.isValid() || year < 1 || year > 9999) {
+        AppendText(out, MomentText(moment));
+        return;
+    }
+    const QTime time = utc.time();
+    out += '"';
+    AppendDigits(out, year, 4);
+    out += '-';
+    AppendDigits(out, month, 2);
+    out += '-';
+    AppendDigits(out, day, 2);
+    out += 'T';
+    AppendDigits(out, time.hour(), 2);
+    out += ':';
+    AppendDigits(out, time.minute(), 2);
+    out += ':';
+    AppendDigits(out, time.second(), 2);
+    out += '.';
+    AppendDigits(out, time.msec(), 3);
+    out += "Z\"";
+}
+
+// The date of birth as BornText gives it, in quotes.
+void AppendBorn(std::string& out, const Person& person) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    person.born.getDate(&year, &month, &day);
+    if (!person.born.isValid() || year < 1 || year > 9999) {
+        AppendText(out, BornText(person));
+        return;
+    }
+    out += '"';
+    AppendDigits(out, year, 4);
+    out += '-';
+    AppendDigits(out, month, 2);
+    out += '-';
+    AppendDigits(out, day, 2);
     out += '"';
 }
 
@@ -256,40 +346,56 @@ QByteArray CompactJson(const QJsonValue& value) {
     return list.sliced(1, list.size() - 2);  // without the list's brackets
 }
 
-void AppendField(QByteArray& out, const QString& key, const QString& text, bool last = false) {
-    out += "            ";
-    AppendText(out, key);
-    out += ": ";
-    AppendText(out, text);
-    out += last ? "\n" : ",\n";
-}
+// The start of the line of one of our fields: `            "first": `.
+const std::array<std::string, kFieldCount> kFieldStarts = [] {
+    std::array<std::string, kFieldCount> starts;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        starts[i] = "            \"" + kFields[i].toStdString() + "\": ";
+    }
+    return starts;
+}();
 
-void AppendEntry(QByteArray& out, const Person& person) {
+void AppendEntry(std::string& out, const Person& person) {
     out += "        ";
     // An entry that cannot be used goes back untouched: the user, or a later version, may still mend it.
     if (!person.usable() && !person.original.isUndefined()) {
-        out += CompactJson(person.original);
+        out += CompactJson(person.original).toStdString();
         return;
     }
     out += "{\n";
-    AppendField(out, kFirst, person.first);
-    AppendField(out, kMiddle, person.middle);
-    AppendField(out, kLast, person.last);
-    AppendField(out, kBorn, BornText(person));
-    AppendField(out, kNote, person.note);
-    AppendField(out, kAdded, MomentText(person.added));
-    // Fields of later versions, as they came.
-    const QJsonObject extra = ExtraFields(person.original);
-    AppendField(out, kUsed, MomentText(person.used), extra.isEmpty());
-    qsizetype left = extra.size();
-    for (auto field = extra.constBegin(); field != extra.constEnd(); ++field) {
-        out += "            ";
+    const std::pair<Field, const QString*> texts[] = {
+        {First, &person.first}, {Middle, &person.middle}, {Last, &person.last}, {Note, nullptr}};
+    for (const auto& [field, text] : texts) {
+        if (field == Note) {
+            out += kFieldStarts[Born];
+            AppendBorn(out, person);
+            out += ",\n";
+        }
+        out += kFieldStarts[field];
+        AppendText(out, text ? *text : person.note);
+        out += ",\n";
+    }
+    out += kFieldStarts[Added];
+    AppendMoment(out, person.added);
+    out += ",\n";
+    out += kFieldStarts[Used];
+    AppendMoment(out, person.used);
+    // Fields of later versions, as they came: texts directly, anything else as Qt writes it on one line.
+    const QJsonObject original = person.original.toObject();
+    for (auto field = original.constBegin(); field != original.constEnd(); ++field) {
+        if (std::find(kFields.cbegin(), kFields.cend(), field.key()) != kFields.cend()) {
+            continue;
+        }
+        out += ",\n            ";
         AppendText(out, field.key());
         out += ": ";
-        out += CompactJson(field.value());
-        out += --left == 0 ? "\n" : ",\n";
+        if (field.value().isString()) {
+            AppendText(out, field.value().toString());
+        } else {
+            out += CompactJson(field.value()).toStdString();
+        }
     }
-    out += "        }";
+    out += "\n        }";
 }
 
 // ---- Reading CSV
@@ -480,15 +586,15 @@ ParsedPeople ParseExportedPeople(const QByteArray& bytes) {
 }
 
 QByteArray PeopleJson(const QList<Person>& people) {
-    QByteArray out;
-    out.reserve(64 + people.size() * 260);
+    std::string out;
+    out.reserve(64 + static_cast<std::size_t>(people.size()) * 300);
     out += "{\n    \"format\": 1,\n    \"people\": [\n";
     for (qsizetype i = 0; i < people.size(); ++i) {
         AppendEntry(out, people[i]);
         out += i + 1 < people.size() ? ",\n" : "\n";
     }
     out += "    ]\n}\n";
-    return out;
+    return QByteArray::fromStdString(out);
 }
 
 QByteArray PeopleCsv(const QList<Person>& people) {

@@ -82,12 +82,12 @@ PersonKey::PersonKey(const Person& person)
     : first(CanonicalName(person.first)),
       middle(CanonicalName(person.middle)),
       last(CanonicalName(person.last)),
-      born(BornText(person)),
-      m_day(person.born) {}
+      day(person.born),
+      bornText(person.born.isValid() ? QString() : person.bornText) {}
 
 bool PersonKey::matches(const Person& person) const {
     const bool sameBorn =
-        person.born.isValid() && m_day.isValid() ? person.born == m_day : BornText(person) == born;
+        person.born.isValid() ? person.born == day : !day.isValid() && person.bornText == bornText;
     return sameBorn && CanonicalName(person.last) == last && CanonicalName(person.first) == first &&
            CanonicalName(person.middle) == middle;
 }

@@ -34,8 +34,9 @@ struct Person {
     QDateTime used;
     // Why this entry cannot be reckoned (a date that does not exist, a field missing); empty when it can.
     QString problem;
-    // The entry as read, so that an entry this program cannot use goes back to the file as it came and fields
-    // of later versions survive an update. Undefined for a person made here.
+    // The entry as read, where it held more than this program writes: an entry it cannot use goes back to
+    // the file as it came, and the fields of later versions (ExtraFields) survive an update. Undefined for a
+    // person made here and for an entry of our fields alone.
     QJsonValue original{QJsonValue::Undefined};
 
     bool usable() const { return problem.isEmpty(); }
@@ -63,18 +64,18 @@ struct PersonKey {
     QString first;
     QString middle;
     QString last;
-    QString born;  // as written, so that entries with a date that does not exist still have a key
+    QDate day;  // the date of birth when it is one
+    QString
+        bornText;  // otherwise as written, so that entries with a date that does not exist still have a key
 
     friend bool operator==(const PersonKey& a, const PersonKey& b) {
-        return a.first == b.first && a.middle == b.middle && a.last == b.last && a.born == b.born;
+        return a.day == b.day && a.bornText == b.bornText && a.first == b.first && a.middle == b.middle &&
+               a.last == b.last;
     }
-
-private:
-    QDate m_day;  // the date of birth when it is one
 };
 
 inline size_t qHash(const PersonKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.first, key.middle, key.last, key.born);
+    return qHashMulti(seed, key.day.toJulianDay(), key.bornText, key.first, key.middle, key.last);
 }
 
 // Two entries of one person made one, whichever way round they come: added the earlier and used the later

@@ -938,8 +938,9 @@ private slots:
                 same += equal ? 1 : 0;
             }
         }
-        // Four are John born 1994-07-03 (as a day or as text), two are John of 30 February, four are alone.
-        QCOMPARE(same, 4 * 4 + 2 * 2 + 4);
+        // Three are John born on 3 July 1994 (the date is compared where there is one, the text where there
+        // is none), two are John of 30 February, five are alone.
+        QCOMPARE(same, 3 * 3 + 2 * 2 + 5);
     }
 
     // An exported file merges into the list: the same person is joined, never doubled, and an older entry
