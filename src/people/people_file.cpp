@@ -21,8 +21,6 @@ namespace {
 
 // Far more than any list of people; a larger file is not one of ours and is not read into memory.
 constexpr qint64 kLargestFile = qint64(256) * 1024 * 1024;
-// Of the reasons an import skips entries, the first few are told.
-constexpr int kReasonsTold = 3;
 
 QString Quoted(const QString& path) {
     return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
