@@ -839,6 +839,53 @@ private slots:
         QCOMPARE(firsts, (QStringList{"JOS\u00C9", "MARY", "SUE", "THOMAS"}));
     }
 
+    // A list of people that cannot be read is set aside for a new one only when the user says so, asked
+    // before the first change; Cancel leaves the file as it was.
+    void unreadableListIsReplacedOnlyWhenAsked_data() {
+        QTest::addColumn<bool>("startAnew");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("yes") << true;
+    }
+    void unreadableListIsReplacedOnlyWhenAsked() {
+        QFETCH(bool, startAnew);
+        const QString lock = m_dir.filePath(startAnew ? "anew-yes.lock" : "anew-no.lock");
+        const QString path = lock + QStringLiteral(".people.json");
+        const QByteArray garbage("{\"format\": 7, \"people\": []}");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
+        file.close();
+        Controller controller(options(lock));
+        QVERIFY(controller.start());
+        enterNames(controller.mainWindow(), QStringLiteral("ANNA"), QStringLiteral("LEE"),
+                   QStringLiteral("1990"));
+        MessageRecorder messages(startAnew ? QMessageBox::Yes : QMessageBox::Cancel);
+        child<QAction>(controller.mainWindow(), "actionSavePerson")->trigger();
+        SettleEvents();
+        QVERIFY(!messages.requests.isEmpty());
+        QCOMPARE(messages.requests[0].buttons, QMessageBox::Yes | QMessageBox::Cancel);
+        QVERIFY2(messages.texts()[0].contains(QStringLiteral("a later version of this program wrote it")),
+                 qPrintable(messages.texts()[0]));
+        QVERIFY2(messages.texts()[0].contains(
+                     QStringLiteral("Start a new list? The unreadable file will be kept as ")),
+                 qPrintable(messages.texts()[0]));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        file.close();
+        if (!startAnew) {
+            QCOMPARE(messages.requests.size(), 1);
+            QCOMPARE(now, garbage);
+            return;
+        }
+        QVERIFY(now.contains("\"ANNA\""));
+        const QStringList aside =
+            QDir(m_dir.path()).entryList({QFileInfo(path).fileName() + ".unreadable-*"});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(m_dir.filePath(aside[0]));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), garbage);
+    }
+
     // A people file that cannot be written gives a message naming it, and the program goes on.
     void savingToAFileThatCannotBeWrittenSaysSo() {
         QFile plain(m_dir.filePath("not-a-folder"));
