@@ -11,10 +11,10 @@
 #include "windows/common/captions.h"
 #include "windows/common/look.h"
 #include "windows/common/message_box.h"
+#include "windows/common/name_box.h"
 #include "windows/common/person_input.h"
 #include "windows/common/promo_labels.h"
 #include "windows/common/qt_text.h"
-#include "windows/main/name_box.h"
 #include "windows/main/update_reminder.h"
 
 namespace qx {
