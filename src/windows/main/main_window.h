@@ -2,8 +2,10 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 #include "essence/reckoning.h"
+#include "windows/common/birth_date_lists.h"
 #include "windows/common/clock.h"
 
 namespace Ui {
@@ -72,10 +74,10 @@ protected:
 
 private:
     void setUpWindow();
-    void fillDateLists();
     bool refuse(const QString& message, QWidget* focus);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
+    std::optional<BirthDateLists> m_date;
     LetterRule m_letterRule = LetterRule::AToZ;
 };
 

@@ -1,15 +1,9 @@
 #include "windows/people/people_window.h"
 
-#include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -18,148 +12,18 @@
 #include <optional>
 
 #include "build_config.h"
-#include "essence/letters.h"
 #include "essence/reckoning.h"
 #include "ui_people_window.h"
 #include "windows/common/look.h"
 #include "windows/common/message_box.h"
-#include "windows/common/person_input.h"
 #include "windows/common/qt_text.h"
+#include "windows/people/person_dialog.h"
 
 namespace qx {
 
 namespace {
 
 constexpr int FirstColumn = PeopleModel::FirstColumn;
-
-// The names, date of birth and note of one person, checked as the main window checks what it reckons.
-class PersonDialog : public QDialog {
-public:
-    PersonDialog(const Person& person, LetterRule letters, QWidget* parent)
-        : QDialog(parent), m_person(person), m_letters(letters) {
-        setObjectName(QStringLiteral("personDialog"));
-        setWindowTitle(QStringLiteral(QX_APP_TITLE " - Edit Person"));
-        setAttribute(Qt::WA_DeleteOnClose);
-        setWindowModality(Qt::WindowModal);
-
-        auto* form = new QFormLayout;
-        const auto nameBox = [this, form](const char* name, const QString& label, const QString& text) {
-            auto* box = new QLineEdit(text, this);
-            box->setObjectName(QLatin1String(name));
-            box->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
-            form->addRow(label, box);
-            return box;
-        };
-        m_first = nameBox("firstNameBox", QStringLiteral("&First name:"), person.first);
-        m_middle = nameBox("middleNameBox", QStringLiteral("&Middle name:"), person.middle);
-        m_last = nameBox("lastNameBox", QStringLiteral("&Last name:"), person.last);
-
-        m_day = dateList("dayList", QStringLiteral("Day of birth"));
-        m_month = dateList("monthList", QStringLiteral("Month of birth"));
-        m_year = dateList("yearList", QStringLiteral("Year of birth"));
-        for (int day = 1; day <= 31; ++day) {
-            m_day->addItem(QString::number(day));
-        }
-        for (int month = 1; month <= 12; ++month) {
-            m_month->addItem(QLocale::c().standaloneMonthName(month));
-        }
-        for (int year = kFirstBirthYear; year <= kLastBirthYear; ++year) {
-            m_year->addItem(QString::number(year));
-        }
-        showBorn(person);
-        auto* dateRow = new QHBoxLayout;
-        dateRow->addWidget(m_day);
-        dateRow->addWidget(m_month, 1);
-        dateRow->addWidget(m_year);
-        form->addRow(QStringLiteral("&Born:"), dateRow);
-        if (auto* bornLabel = qobject_cast<QLabel*>(form->labelForField(dateRow))) {
-            bornLabel->setBuddy(m_day);
-        }
-
-        m_note = new QPlainTextEdit(person.note, this);
-        m_note->setObjectName(QStringLiteral("noteBox"));
-        m_note->setAccessibleName(QStringLiteral("Note"));
-        m_note->setTabChangesFocus(true);
-        m_note->setFixedHeight(m_note->fontMetrics().lineSpacing() * 3 + 2 * m_note->frameWidth() + 8);
-        form->addRow(QStringLiteral("&Note:"), m_note);
-
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        buttons->setObjectName(QStringLiteral("buttonBox"));
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-        auto* layout = new QVBoxLayout(this);
-        layout->addLayout(form);
-        layout->addWidget(buttons);
-        UseClassicFontSize(this);
-        m_first->setFocus();
-    }
-
-    // What the boxes say, over the person as it was (its dates of adding and use, its original entry).
-    Person edited() const {
-        Person person = m_person;
-        person.first = m_first->text();
-        person.middle = m_middle->text();
-        person.last = m_last->text();
-        person.born =
-            QDate(m_year->currentText().toInt(), m_month->currentIndex() + 1, m_day->currentIndex() + 1);
-        person.bornText = person.born.toString(Qt::ISODate);
-        person.note = m_note->toPlainText();
-        person.problem.clear();
-        return person;
-    }
-
-    void accept() override {
-        if (acceptable()) {
-            QDialog::accept();
-        }
-    }
-
-private:
-    QComboBox* dateList(const char* name, const QString& accessibleName) {
-        auto* list = new QComboBox(this);
-        list->setObjectName(QLatin1String(name));
-        list->setAccessibleName(accessibleName);
-        return list;
-    }
-
-    // An entry whose date does not exist or is missing leaves the parts that cannot be read unchosen.
-    void showBorn(const Person& person) {
-        const QStringList parts = BornText(person).split(QLatin1Char('-'));
-        const auto part = [&parts](qsizetype i) { return parts.size() == 3 ? parts[i].toInt() : 0; };
-        m_year->setCurrentIndex(
-            part(0) >= kFirstBirthYear && part(0) <= kLastBirthYear ? part(0) - kFirstBirthYear : -1);
-        m_month->setCurrentIndex(part(1) >= 1 && part(1) <= 12 ? part(1) - 1 : -1);
-        m_day->setCurrentIndex(part(2) >= 1 && part(2) <= 31 ? part(2) - 1 : -1);
-    }
-
-    // The main window's checks and words, in its order.
-    bool acceptable() {
-        const int year = m_year->currentIndex() < 0 ? 0 : m_year->currentText().toInt();
-        const std::optional<InputProblem> problem =
-            CheckPersonInput({m_first->text(), m_middle->text(), m_last->text(), m_day->currentIndex() + 1,
-                              m_month->currentIndex() + 1, year},
-                             m_letters);
-        if (!problem) {
-            return true;
-        }
-        MessageBox::show(this, QMessageBox::Information, problem->message);
-        QWidget* const boxes[] = {m_first, m_middle, m_last, m_day, m_month, m_year, m_day};
-        static_assert(std::size(boxes) == static_cast<std::size_t>(InputProblem::Field::WholeDate) + 1);
-        boxes[static_cast<std::size_t>(problem->field)]->setFocus();
-        return false;
-    }
-
-    Person m_person;
-    LetterRule m_letters;
-    QLineEdit* m_first;
-    QLineEdit* m_middle;
-    QLineEdit* m_last;
-    QComboBox* m_day;
-    QComboBox* m_month;
-    QComboBox* m_year;
-    QPlainTextEdit* m_note;
-};
 
 }  // namespace
 

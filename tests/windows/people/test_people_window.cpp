@@ -1,12 +1,16 @@
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +18,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "build_config.h"
 #include "people/people_file.h"
@@ -85,6 +91,17 @@ void SelectRow(QTableView* list, int row) {
 
 int RowOf(QTableView* list, const QString& first) {
     return static_cast<int>(Rows(list, First).indexOf(first));
+}
+
+// Types `text` key by key, letters beyond ASCII as an input method would give them.
+void Type(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 }
 
 }  // namespace
@@ -327,7 +344,7 @@ private slots:
         QTest::keyClick(m_window.data(), Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(m_window->findChild<QDialog*>(QStringLiteral("personDialog")));
         auto* dialog = m_window->findChild<QDialog*>(QStringLiteral("personDialog"));
-        QCOMPARE(child<QLineEdit>(dialog, "lastNameBox")->text(), kJohn.last);
+        QCOMPARE(child<QLineEdit>(dialog, "lastNameBox")->text(), kJohn.last.toUpper());
         QCOMPARE(child<QComboBox>(dialog, "yearList")->currentText(), QStringLiteral("1994"));
         QCOMPARE(child<QComboBox>(dialog, "monthList")->currentIndex(), 6);
         QCOMPARE(child<QComboBox>(dialog, "dayList")->currentText(), QStringLiteral("3"));
@@ -338,14 +355,87 @@ private slots:
         qx::test::SettleEvents();
 
         const QList<Person> people = m_file->read().people;
-        QCOMPARE(FirstNames(people), (QStringList{"Jonathan", "Mary"}));
+        // The name boxes write a to z as capitals, as the main window's do.
+        QCOMPARE(FirstNames(people), (QStringList{"JONATHAN", "Mary"}));
         const Person& edited =
-            people.constFirst().first == "Jonathan" ? people.constFirst() : people.constLast();
+            people.constFirst().first == "JONATHAN" ? people.constFirst() : people.constLast();
         QCOMPARE(edited.born, QDate(1994, 7, 4));
         QCOMPARE(edited.note, QStringLiteral("two\nlines"));
-        QCOMPARE(edited.middle, kJohn.middle);
-        QCOMPARE(Rows(list(), First), (QStringList{"Mary", "Jonathan"}));
+        QCOMPARE(edited.middle, kJohn.middle.toUpper());
+        QCOMPARE(Rows(list(), First), (QStringList{"Mary", "JONATHAN"}));
         QCOMPARE(m_window->findChild<QDialog*>(QStringLiteral("personDialog")), nullptr);
+    }
+
+    // The Edit boxes write names as the main window's boxes do: a to z as capitals, and where letters with
+    // marks count, those as capitals too.
+    void editBoxesWriteNamesAsTheFormDoes_data() {
+        QTest::addColumn<bool>("foldMarks");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("A to Z") << false << QStringLiteral("JOS\u00e9 M\u00fcLLER");
+        QTest::newRow("letters with marks count") << true << QStringLiteral("JOS\u00c9 M\u00dcLLER");
+    }
+
+    void editBoxesWriteNamesAsTheFormDoes() {
+        QFETCH(bool, foldMarks);
+        QFETCH(QString, shown);
+        open({kJohn}, foldMarks ? qx::test::With(kProgramRules, Rule::Letters, int(LetterRule::FoldMarks))
+                                : kProgramRules);
+        SelectRow(list(), 0);
+        child<QPushButton>(m_window.data(), "editButton")->click();
+        auto* dialog = m_window->findChild<QDialog*>(QStringLiteral("personDialog"));
+        QVERIFY(dialog);
+        // The person's names as the form would show them.
+        QCOMPARE(child<QLineEdit>(dialog, "firstNameBox")->text(), QStringLiteral("JOHN"));
+        QCOMPARE(child<QLineEdit>(dialog, "middleNameBox")->text(), QStringLiteral("PAUL"));
+        auto* middle = child<QLineEdit>(dialog, "middleNameBox");
+        middle->setFocus();
+        middle->selectAll();
+        Type(middle, QStringLiteral("jos\u00e9 m\u00fcller"));
+        QCOMPARE(middle->text(), shown);
+        child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        const QList<Person> people = m_file->read().people;
+        QCOMPARE(people.size(), 1);
+        QCOMPARE(people.constFirst().middle, shown);
+    }
+
+    // The date of birth is chosen as in the main window: Month, Day, Year, left to right and in the order
+    // of the Tab key, with the main window's lists.
+    void editDateOfBirthIsMonthDayYear() {
+        open({kJohn});
+        SelectRow(list(), 0);
+        child<QPushButton>(m_window.data(), "editButton")->click();
+        auto* dialog = m_window->findChild<QDialog*>(QStringLiteral("personDialog"));
+        QVERIFY(dialog);
+        auto* month = child<QComboBox>(dialog, "monthList");
+        auto* day = child<QComboBox>(dialog, "dayList");
+        auto* year = child<QComboBox>(dialog, "yearList");
+        const auto left = [dialog](QWidget* w) { return w->mapTo(dialog, QPoint(0, 0)).x(); };
+        QVERIFY2(left(month) < left(day) && left(day) < left(year),
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(left(month)).arg(left(day)).arg(left(year))));
+        child<QLineEdit>(dialog, "lastNameBox")->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            visited << dialog->focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"monthList", "dayList", "yearList"}));
+        const auto entries = [](QComboBox* combo) {
+            QStringList all;
+            for (int i = 0; i < combo->count(); ++i) {
+                all << combo->itemText(i);
+            }
+            return all;
+        };
+        QCOMPARE(entries(month), (QStringList{"January", "February", "March", "April", "May", "June", "July",
+                                              "August", "September", "October", "November", "December"}));
+        QCOMPARE(entries(day).size(), 31);
+        QCOMPARE(entries(day).constLast(), QStringLiteral("31"));
+        QCOMPARE(entries(year).constFirst(), QString::number(kFirstBirthYear));
+        QCOMPARE(entries(year).constLast(), QString::number(kLastBirthYear));
+        QCOMPARE(month->currentText(), QStringLiteral("July"));
+        QCOMPARE(day->currentText(), QStringLiteral("3"));
+        QCOMPARE(year->currentText(), QStringLiteral("1994"));
+        dialog->reject();
     }
 
     void editRefusesWhatTheFormRefuses_data() {
