@@ -56,6 +56,10 @@ PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QW
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     list->horizontalHeader()->setStretchLastSection(true);
     list->horizontalHeader()->setHighlightSections(false);
+    // A click on a caption sorts by its column, a second click the other way; until then the list keeps
+    // its own order, by name, with no column marked.
+    list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    list->setSortingEnabled(true);
     const QFontMetrics metrics(list->font());
     const int letter = metrics.horizontalAdvance(QLatin1Char('x'));
     for (const auto& [column, letters] : {std::pair{PeopleModel::FirstColumn, 12},
@@ -151,29 +155,34 @@ void PeopleWindow::select(const PersonKey& key) {
 
 void PeopleWindow::selectPeople(const QList<int>& people, int current) {
     QItemSelectionModel* selection = m_ui->peopleList->selectionModel();
-    QItemSelection rows;
-    const int last = m_model->columnCount() - 1;
-    for (qsizetype i = 0; i < people.size();) {
-        const int first = m_model->rowOf(people[i]);
-        qsizetype next = i + 1;
-        if (first < 0) {
-            i = next;
-            continue;
+    QList<int> rows;
+    rows.reserve(people.size());
+    for (const int person : people) {
+        if (const int row = m_model->rowOf(person); row >= 0) {
+            rows.append(row);
         }
-        // One range for each run of rows next to each other, not one for each row.
-        int end = first;
-        while (next < people.size() && m_model->rowOf(people[next]) == end + 1) {
-            ++end;
-            ++next;
-        }
-        rows.select(m_model->index(first, 0), m_model->index(end, last));
-        i = next;
     }
-    const int currentRow = current >= 0 ? m_model->rowOf(current) : -1;
+    std::sort(rows.begin(), rows.end());
+    // One range for each run of rows next to each other, not one for each row.
+    QItemSelection ranges;
+    const int last = m_model->columnCount() - 1;
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype end = i;
+        while (end + 1 < rows.size() && rows[end + 1] == rows[end] + 1) {
+            ++end;
+        }
+        ranges.select(m_model->index(rows[i], 0), m_model->index(rows[end], last));
+        i = end + 1;
+    }
+    // The current person where they are still shown, else the first chosen one still shown.
+    int currentRow = current >= 0 ? m_model->rowOf(current) : -1;
+    if (currentRow < 0 && !rows.isEmpty()) {
+        currentRow = rows.constFirst();
+    }
     if (currentRow >= 0) {
         selection->setCurrentIndex(m_model->index(currentRow, FirstColumn), QItemSelectionModel::NoUpdate);
     }
-    selection->select(rows, QItemSelectionModel::ClearAndSelect);
+    selection->select(ranges, QItemSelectionModel::ClearAndSelect);
 }
 
 QList<int> PeopleWindow::rowsChosen() const {

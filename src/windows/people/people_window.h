@@ -53,8 +53,8 @@ private:
     const Person* currentPerson() const;
     void updateButtons();
     void select(const PersonKey& key);
-    // Selects the rows of these people (indexes into the list's people, in order) where they are shown, and
-    // makes `current` the current one.
+    // Selects the rows of these people (indexes into the list's people) where they are shown, and makes
+    // `current` the current one, or where it is not shown, the first of them that is.
     void selectPeople(const QList<int>& people, int current);
     void openCurrent();
     void chartCurrent();

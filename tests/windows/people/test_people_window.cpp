@@ -104,6 +104,30 @@ void Type(QWidget* box, const QString& text) {
     }
 }
 
+// A click on a column's caption, as the user sorts the list.
+void ClickHeader(QTableView* list, int column) {
+    QHeaderView* header = list->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The first names of the chosen rows, in the list's order, and the first name on the current row.
+QStringList ChosenFirstNames(QTableView* list) {
+    QStringList names;
+    QModelIndexList rows = list->selectionModel()->selectedRows(First);
+    std::sort(rows.begin(), rows.end());
+    for (const QModelIndex& row : rows) {
+        names << row.data().toString();
+    }
+    return names;
+}
+
+QString CurrentFirstName(QTableView* list) {
+    const QModelIndex current = list->currentIndex();
+    return current.isValid() ? list->model()->index(current.row(), First).data().toString() : QString();
+}
+
 }  // namespace
 
 class TestPeopleWindow : public QObject {
@@ -244,6 +268,135 @@ private slots:
         QCOMPARE(Rows(list(), First), (QStringList{"Mary", "John"}));
         QTest::keyClick(list(), Qt::Key_Delete);
         QCOMPARE(FirstNames(m_file->read().people), (QStringList{"Adam", "Anna", "Mary"}));
+    }
+
+    // --- sorting and finding ---
+
+    // Names sort as the user's language sorts them: a letter with marks beside its base letter, or where the
+    // language has it so, after Z; with no language chosen, beside its base letter.
+    void namesSortAsTheUsersLanguageDoes_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("lastNames");
+        const QStringList beside{"Ebert", "\u00c9lan", "\u00d6berg", "Olsen", "Zorn"};
+        QTest::newRow("German") << "de_DE" << beside;
+        QTest::newRow("English") << "en_US" << beside;
+        QTest::newRow("no language chosen") << "C" << beside;
+        QTest::newRow("Swedish: \u00d6 after Z")
+            << "sv_SE" << QStringList{"Ebert", "\u00c9lan", "Olsen", "Zorn", "\u00d6berg"};
+    }
+
+    void namesSortAsTheUsersLanguageDoes() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, lastNames);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        QList<Person> people;
+        for (const QString last : {"Zorn", "\u00d6berg", "Olsen", "\u00c9lan", "Ebert"}) {
+            people << Someone(QStringLiteral("Kim"), QString(), last, QDate(1970, 1, 1));
+        }
+        open(people);
+        QLocale::setDefault(before);
+        QCOMPARE(Rows(list(), Last), lastNames);
+        // The Last column sorts the same way.
+        ClickHeader(list(), Last);
+        QCOMPARE(Rows(list(), Last), lastNames);
+    }
+
+    // A click on a column's caption sorts by that column, a second click the other way; people alike in it
+    // stay in the list's own order (last, first and middle name, date of birth). The chosen people stay
+    // chosen.
+    void headerClickSortsAndASecondClickReverses_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("ascending");  // first names, top to bottom
+        QTest::addColumn<QStringList>("descending");
+        QTest::newRow("First") << int(First) << QStringList{"Adam", "Anna", "John", "Mary"}
+                               << QStringList{"Mary", "John", "Anna", "Adam"};
+        QTest::newRow("Middle") << int(Middle) << QStringList{"Mary", "Adam", "Anna", "John"}
+                                << QStringList{"John", "Anna", "Mary", "Adam"};
+        QTest::newRow("Last") << int(Last) << QStringList{"Anna", "Mary", "Adam", "John"}
+                              << QStringList{"Adam", "John", "Mary", "Anna"};
+        QTest::newRow("Born") << int(Born) << QStringList{"Mary", "Adam", "John", "Anna"}
+                              << QStringList{"Anna", "John", "Adam", "Mary"};
+        QTest::newRow("Note") << int(Note) << QStringList{"Mary", "Adam", "Anna", "John"}
+                              << QStringList{"John", "Anna", "Mary", "Adam"};
+    }
+
+    void headerClickSortsAndASecondClickReverses() {
+        QFETCH(int, column);
+        QFETCH(QStringList, ascending);
+        QFETCH(QStringList, descending);
+        open({kJohn, kMary, kAnna, kAdam});
+        QCOMPARE(Rows(list(), First), (QStringList{"Anna", "Mary", "Adam", "John"}));
+        SelectRow(list(), RowOf(list(), QStringLiteral("John")));
+        QHeaderView* header = list()->horizontalHeader();
+
+        ClickHeader(list(), column);
+        QCOMPARE(Rows(list(), First), ascending);
+        QCOMPARE(header->sortIndicatorSection(), column);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(CurrentFirstName(list()), QStringLiteral("John"));
+        QCOMPARE(ChosenFirstNames(list()), QStringList{"John"});
+
+        ClickHeader(list(), column);
+        QCOMPARE(Rows(list(), First), descending);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(CurrentFirstName(list()), QStringLiteral("John"));
+        QCOMPARE(ChosenFirstNames(list()), QStringList{"John"});
+
+        // Find keeps the order chosen: everyone but Anna has an m.
+        QTest::keyClicks(child<QLineEdit>(m_window.data(), "filterBox"), QStringLiteral("m"));
+        QStringList found = descending;
+        found.removeAll(QStringLiteral("Anna"));
+        QCOMPARE(Rows(list(), First), found);
+    }
+
+    // The Number column sorts by the numbers' values: 11 after 9, not between 1 and 2.
+    void numbersSortByValue() {
+        // Born this year, IVY ANN ABE is 9 + 1 + 1 = 11, a master number that book rules keep.
+        const Person ivy = Someone(QStringLiteral("IVY"), QStringLiteral("ANN"), QStringLiteral("ABE"),
+                                   QDate(kToday.year(), 1, 1));
+        open({kJohn, kMary, kAnna, kAdam, ivy}, kBookRules);
+        const auto values = [this] {
+            QList<int> numbers;
+            for (const QString& number : Rows(list(), Number)) {
+                numbers << number.toInt();
+            }
+            return numbers;
+        };
+        QVERIFY2(values().contains(11), qPrintable(Rows(list(), Number).join(u' ')));
+        ClickHeader(list(), Number);
+        QList<int> sorted = values();
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(values(), sorted);
+        ClickHeader(list(), Number);
+        std::reverse(sorted.begin(), sorted.end());
+        QCOMPARE(values(), sorted);
+    }
+
+    void findIgnoresCaseAndMarks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("no marks typed") << "muller" << QStringList{"Hans"};
+        QTest::newRow("capitals") << "MULLER" << QStringList{"Hans"};
+        QTest::newRow("the marks typed") << "m\u00fcller" << QStringList{"Hans"};
+        QTest::newRow("a capital with marks typed") << "M\u00dcL" << QStringList{"Hans"};
+        QTest::newRow("with and without marks") << "jose" << QStringList{"JOS\u00c9", "Jose"};
+        QTest::newRow("marks typed, none in a name") << "Jos\u00e9" << QStringList{"JOS\u00c9", "Jose"};
+        QTest::newRow("a last name") << "garcia" << QStringList{"JOS\u00c9"};
+        QTest::newRow("a note") << "cafe" << QStringList{"Jose"};
+        QTest::newRow("nobody") << "mueller" << QStringList{};
+    }
+
+    void findIgnoresCaseAndMarks() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, shown);
+        open({Someone(QStringLiteral("Hans"), QString(), QStringLiteral("M\u00dcLLER"), QDate(1950, 3, 3)),
+              Someone(QStringLiteral("JOS\u00c9"), QString(), QStringLiteral("GARC\u00cdA"),
+                      QDate(1960, 4, 4)),
+              Someone(QStringLiteral("Jose"), QString(), QStringLiteral("Ruiz"), QDate(1970, 5, 5),
+                      QStringLiteral("met at the caf\u00e9"))});
+        Type(child<QLineEdit>(m_window.data(), "filterBox"), text);
+        QCOMPARE(Rows(list(), First), shown);
     }
 
     void openAndChartEmitThePerson_data() {
