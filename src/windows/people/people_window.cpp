@@ -78,18 +78,27 @@ PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QW
     fill();
 
     connect(m_ui->filterBox, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // Finding shows other rows; the people chosen stay chosen where they are still shown.
+        // Finding shows other rows; the people chosen stay chosen where they are still shown, and where
+        // none is, the first found is chosen, so that Open, Edit, Delete and Enter work at once.
         const QList<int> chosen = rowsChosen();
         const QModelIndex currentRow = m_ui->peopleList->currentIndex();
         const int current = currentRow.isValid() ? m_model->personOn(currentRow.row()) : -1;
         m_model->setFindText(text);
         selectPeople(chosen, current);
+        if (!m_ui->peopleList->selectionModel()->hasSelection() && m_model->rowCount() > 0) {
+            m_ui->peopleList->selectionModel()->setCurrentIndex(
+                m_model->index(0, FirstColumn),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
         updateButtons();
     });
+    connect(m_ui->filterBox, &QLineEdit::returnPressed, this, &PeopleWindow::openCurrent);
     connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, &PeopleWindow::updateButtons);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PeopleWindow::updateButtons);
-    // Enter and a double-click (or a single one, where the desktop opens items so).
+    // Enter and a double-click (or a single one, where the desktop opens items so). The buttons press on
+    // Enter while they have the keyboard (autoDefault); outside a dialog none of them is a default button
+    // that Enter in the list or the find box would press.
     connect(list, &QAbstractItemView::activated, this, &PeopleWindow::openCurrent);
     connect(m_ui->openButton, &QPushButton::clicked, this, &PeopleWindow::openCurrent);
     connect(m_ui->lifeChartButton, &QPushButton::clicked, this, &PeopleWindow::chartCurrent);
@@ -103,6 +112,8 @@ PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QW
     connect(deleteKey, &QShortcut::activated, this, &PeopleWindow::deleteSelected);
     auto* undoKey = new QShortcut(QKeySequence::Undo, this);
     connect(undoKey, &QShortcut::activated, this, &PeopleWindow::undoDelete);
+    auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escapeKey, &QShortcut::activated, this, &QWidget::close);
 
     list->setFocus();
     resize(std::max(minimumSizeHint().width(), letter * 90),

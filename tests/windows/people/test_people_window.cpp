@@ -399,6 +399,120 @@ private slots:
         QCOMPARE(Rows(list(), First), shown);
     }
 
+    // --- the keyboard ---
+
+    void escapeClosesTheWindow_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("in the list") << "peopleList";
+        QTest::newRow("in the find box") << "filterBox";
+        QTest::newRow("on a button") << "importButton";
+    }
+
+    void escapeClosesTheWindow() {
+        QFETCH(QString, focus);
+        open({kJohn, kMary});
+        auto* widget = m_window->findChild<QWidget*>(focus);
+        QVERIFY(widget);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Escape);
+        qx::test::SettleEvents();
+        QVERIFY(m_window.isNull());
+    }
+
+    // When Find leaves people in the list and none of those chosen before, the first is chosen, so that
+    // Open, Edit and Delete work at once; Enter in the find box opens the chosen person.
+    void findChoosesTheFirstFoundAndEnterOpensIt_data() {
+        QTest::addColumn<QString>("chosenBefore");  // a first name, or none
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("chosenAfter");
+        QTest::addColumn<int>("key");
+        QTest::newRow("none chosen, Return") << ""
+                                             << "smith"
+                                             << "Adam" << int(Qt::Key_Return);
+        QTest::newRow("none chosen, keypad Enter") << ""
+                                                   << "smith"
+                                                   << "Adam" << int(Qt::Key_Enter);
+        QTest::newRow("the chosen one hidden") << "Mary"
+                                               << "smith"
+                                               << "Adam" << int(Qt::Key_Return);
+        QTest::newRow("the chosen one still shown") << "John"
+                                                    << "smith"
+                                                    << "John" << int(Qt::Key_Enter);
+        QTest::newRow("found in a note") << ""
+                                         << "cous"
+                                         << "Anna" << int(Qt::Key_Return);
+        QTest::newRow("nobody found") << "Mary"
+                                      << "zzz"
+                                      << "" << int(Qt::Key_Return);
+    }
+
+    void findChoosesTheFirstFoundAndEnterOpensIt() {
+        QFETCH(QString, chosenBefore);
+        QFETCH(QString, text);
+        QFETCH(QString, chosenAfter);
+        QFETCH(int, key);
+        open({kJohn, kMary, kAnna, kAdam});
+        if (!chosenBefore.isEmpty()) {
+            SelectRow(list(), RowOf(list(), chosenBefore));
+        }
+        QSignalSpy opened(m_window.data(), &PeopleWindow::openRequested);
+        auto* find = child<QLineEdit>(m_window.data(), "filterBox");
+        find->setFocus();
+        QTest::keyClicks(find, text);
+        QCOMPARE(CurrentFirstName(list()), chosenAfter);
+        QCOMPARE(ChosenFirstNames(list()), chosenAfter.isEmpty() ? QStringList() : QStringList{chosenAfter});
+        for (const char* button : {"openButton", "editButton", "deleteButton"}) {
+            QVERIFY2(child<QPushButton>(m_window.data(), button)->isEnabled() == !chosenAfter.isEmpty(),
+                     button);
+        }
+        QTest::keyClick(find, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(opened.count(), chosenAfter.isEmpty() ? 0 : 1);
+        if (!chosenAfter.isEmpty()) {
+            QCOMPARE(opened.at(0).at(0).value<Person>().first, chosenAfter);
+        }
+    }
+
+    // Enter and Return press the button that has the keyboard; back in the list, they open the person and
+    // press no button.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Delete, Return") << "deleteButton" << int(Qt::Key_Return);
+        QTest::newRow("Delete, keypad Enter") << "deleteButton" << int(Qt::Key_Enter);
+        QTest::newRow("Open, Return") << "openButton" << int(Qt::Key_Return);
+        QTest::newRow("Life Chart, keypad Enter") << "lifeChartButton" << int(Qt::Key_Enter);
+    }
+
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        open({kJohn, kMary, kAnna});
+        QSignalSpy opened(m_window.data(), &PeopleWindow::openRequested);
+        QSignalSpy charted(m_window.data(), &PeopleWindow::lifeChartRequested);
+        SelectRow(list(), RowOf(list(), QStringLiteral("Mary")));
+        auto* pressed = child<QPushButton>(m_window.data(), button.toLatin1().constData());
+        pressed->setFocus(Qt::TabFocusReason);
+        QVERIFY(pressed->hasFocus());
+        QTest::keyClick(pressed, Qt::Key(key), keypad);
+        if (button == u"deleteButton") {
+            QCOMPARE(FirstNames(m_file->read().people), (QStringList{"Anna", "John"}));
+        } else {
+            QSignalSpy& spy = button == u"openButton" ? opened : charted;
+            QCOMPARE(spy.count(), 1);
+            QCOMPARE(spy.at(0).at(0).value<Person>().first, QStringLiteral("Mary"));
+        }
+        const QList<Person> before = m_file->read().people;
+        const qsizetype openedBefore = opened.count();
+
+        SelectRow(list(), RowOf(list(), QStringLiteral("Anna")));
+        QTest::keyClick(list(), Qt::Key(key), keypad);
+        QCOMPARE(opened.count(), openedBefore + 1);
+        QCOMPARE(opened.last().at(0).value<Person>().first, QStringLiteral("Anna"));
+        QVERIFY(m_file->read().people == before);
+        QCOMPARE(charted.count(), button == u"lifeChartButton" ? 1 : 0);
+    }
+
     void openAndChartEmitThePerson_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("chart");
