@@ -1,19 +1,18 @@
 #include "windows/people/people_window.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <algorithm>
 #include <optional>
 
 #include "build_config.h"
 #include "essence/reckoning.h"
 #include "ui_people_window.h"
+#include "windows/common/file_choice.h"
 #include "windows/common/look.h"
 #include "windows/common/message_box.h"
 #include "windows/common/qt_text.h"
@@ -338,37 +337,23 @@ void PeopleWindow::exportTo(const QString& path, ExportFormat format) {
     }
 }
 
-namespace {
-
-const QString kJsonFilter = QStringLiteral("People files (*.json)");
-const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
-
-}  // namespace
-
 void PeopleWindow::askAndImport() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Import People"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), kJsonFilter);
+    const QString path =
+        AskOpenPath(this, QStringLiteral("Import People"), QStringLiteral("People files (*.json *.csv)"));
     if (!path.isEmpty()) {
         importFrom(path);
     }
 }
 
 void PeopleWindow::askAndExport() {
-    QFileDialog dialog(this, QStringLiteral("Export People"),
-                       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                           .filePath(QStringLiteral("people.json")),
-                       kJsonFilter + QStringLiteral(";;") + kCsvFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("json"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == kCsvFilter ? QStringLiteral("csv") : QStringLiteral("json"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+    // The format follows the ending of the file's name, so that a CSV table never lands in a .json file.
+    static const QList<FileType> kTypes{{QStringLiteral("People files"), QStringLiteral("json")},
+                                        {QStringLiteral("CSV files"), QStringLiteral("csv")}};
+    const std::optional<SaveTarget> target =
+        AskSaveTarget(this, QStringLiteral("Export People"), QStringLiteral("people.json"), kTypes);
+    if (target) {
+        exportTo(target->path, target->type == 1 ? ExportFormat::Csv : ExportFormat::Json);
     }
-    exportTo(dialog.selectedFiles().constFirst(),
-             dialog.selectedNameFilter() == kCsvFilter ? ExportFormat::Csv : ExportFormat::Json);
 }
 
 void PeopleWindow::placeOver(const QWidget* opener) {

@@ -157,6 +157,80 @@ private:
 
     QTableView* list() { return child<QTableView>(m_window.data(), "peopleList"); }
 
+    // The file dialogs to come, answered in turn: the type to choose ("json" or "csv") and the file to
+    // accept, or no file to cancel. A question of Qt's own is counted as a failure and answered No.
+    struct FileAnswer {
+        QString type;
+        QString file;
+    };
+    QList<FileAnswer> m_answers;
+    int m_answered = 0;
+    int m_foreignBoxes = 0;
+    std::function<void(QFileDialog*)> m_onDialog;
+    QPointer<QTimer> m_answerer;
+
+    // Answered once the timer's tick is over: a timer does not fire again while its tick is running, and a
+    // dialog's answer may open another.
+    template <typename Answer>
+    static void Later(QObject* dialog, Answer answer) {
+        QMetaObject::invokeMethod(dialog, answer, Qt::QueuedConnection);
+    }
+
+    void AnswerFileDialogs(const QList<FileAnswer>& answers) {
+        m_answers = answers;
+        m_answered = 0;
+        m_foreignBoxes = 0;
+        delete m_answerer;
+        m_answerer = new QTimer(this);
+        m_answerer->setInterval(5);
+        QPointer<QWidget> last;
+        connect(m_answerer, &QTimer::timeout, this, [this, last]() mutable {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                ++m_foreignBoxes;
+                Later(box, [box] { box->done(QMessageBox::No); });
+                return;
+            }
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (dialog && dialog == last && m_foreignBoxes > 0) {
+                Later(dialog,
+                      [dialog] { dialog->reject(); });  // back in the dialog after a question of its own
+                return;
+            }
+            if (!dialog || dialog == last) {
+                return;
+            }
+            last = dialog;
+            const FileAnswer answer = m_answers.value(m_answered++);  // more dialogs than answers: cancelled
+            if (m_onDialog) {
+                m_onDialog(dialog);
+            }
+            if (answer.file.isEmpty()) {
+                Later(dialog, [dialog] { dialog->reject(); });
+                return;
+            }
+            for (const QString& filter : dialog->nameFilters()) {
+                if (filter.contains(QStringLiteral("(*.") + answer.type + u')')) {
+                    dialog->selectNameFilter(filter);
+                }
+            }
+            dialog->selectFile(answer.file);
+            Later(dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });  // as the Save button does
+        });
+        m_answerer->start();
+    }
+
+    // How many file dialogs came; stops answering.
+    int DialogsAnswered() {
+        delete m_answerer;
+        m_onDialog = nullptr;
+        if (m_foreignBoxes > 0) {
+            qWarning("%d questions were asked past the program's message boxes", m_foreignBoxes);
+            return -1;
+        }
+        return m_answered;
+    }
+
 private slots:
     void init() {
         QVERIFY(m_dir.isValid());
@@ -850,6 +924,133 @@ private slots:
             QVERIFY(bytes.contains("John") && bytes.contains("1961-12-31"));
             QVERIFY(!bytes.startsWith('{'));
         }
+    }
+
+    // Export writes the format that the chosen file's name ends with, whatever type is chosen in the dialog;
+    // a name without either ending takes the chosen type's ending before anything is asked or written.
+    void exportFollowsTheNameItIsGiven_data() {
+        QTest::addColumn<QString>("type");        // the type chosen in the dialog: "json" or "csv"
+        QTest::addColumn<QString>("typed");       // the name typed
+        QTest::addColumn<QStringList>("before");  // files in the folder beforehand
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("CSV chosen, no ending") << "csv"
+                                               << "people" << QStringList{} << "people.csv"
+                                               << "csv";
+        QTest::newRow("JSON chosen, no ending") << "json"
+                                                << "people" << QStringList{} << "people.json"
+                                                << "json";
+        QTest::newRow("CSV chosen, .JSON typed") << "csv"
+                                                 << "out.JSON" << QStringList{} << "out.JSON"
+                                                 << "json";
+        QTest::newRow("JSON chosen, .Csv typed") << "json"
+                                                 << "out.Csv" << QStringList{} << "out.Csv"
+                                                 << "csv";
+        QTest::newRow("another ending") << "csv"
+                                        << "people.txt" << QStringList{} << "people.txt.csv"
+                                        << "csv";
+        QTest::newRow("a JSON file of the name is left alone")
+            << "csv"
+            << "people" << QStringList{"people.json"} << "people.csv"
+            << "csv";
+        QTest::newRow("a CSV file of the name is left alone")
+            << "json"
+            << "people" << QStringList{"people.csv"} << "people.json"
+            << "json";
+    }
+
+    void exportFollowsTheNameItIsGiven() {
+        QFETCH(QString, type);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, before);
+        QFETCH(QString, written);
+        QFETCH(QString, format);
+        open({kJohn, kMary});
+        QTemporaryDir dir;
+        for (const QString& name : before) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("as it was");
+        }
+        qx::test::MessageRecorder messages(QMessageBox::No);
+        AnswerFileDialogs({{type, dir.filePath(typed)}});
+        child<QPushButton>(m_window.data(), "exportButton")->click();
+        QCOMPARE(DialogsAnswered(), 1);
+        QCOMPARE(messages.requests.size(), 1);
+        QCOMPARE(messages.requests.constFirst().icon, QMessageBox::Information);
+        QVERIFY2(messages.texts().constFirst().contains(QDir::toNativeSeparators(dir.filePath(written))),
+                 qPrintable(messages.texts().constFirst()));
+        QStringList expected = before;
+        expected << written;
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<Person> people = m_file->read().people;
+        QCOMPARE(file.readAll(), format == u"csv" ? PeopleCsv(people) : PeopleJson(people));
+        for (const QString& name : before) {
+            QFile untouched(dir.filePath(name));
+            QVERIFY(untouched.open(QIODevice::ReadOnly));
+            QCOMPARE(untouched.readAll(), QByteArray("as it was"));
+        }
+    }
+
+    // The question before a file is replaced names the file that would be written; No goes back to the
+    // dialog and writes nothing.
+    void exportAsksBeforeReplacingTheFileItWrites_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("replaced") << true;
+        QTest::newRow("kept") << false;
+    }
+
+    void exportAsksBeforeReplacingTheFileItWrites() {
+        QFETCH(bool, replace);
+        open({kJohn, kMary});
+        QTemporaryDir dir;
+        {
+            QFile file(dir.filePath(QStringLiteral("people.csv")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("as it was");
+        }
+        qx::test::MessageRecorder messages(replace ? QMessageBox::Yes : QMessageBox::No);
+        // Without replacing, the dialog comes again and is cancelled.
+        AnswerFileDialogs(
+            {{QStringLiteral("csv"), dir.filePath(QStringLiteral("people"))}, {QString(), QString()}});
+        child<QPushButton>(m_window.data(), "exportButton")->click();
+        QCOMPARE(DialogsAnswered(), replace ? 1 : 2);
+        QVERIFY(!messages.requests.isEmpty());
+        const MessageRequest& question = messages.requests.constFirst();
+        QVERIFY2(question.text.contains(QStringLiteral("people.csv")), qPrintable(question.text));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(messages.requests.size(), replace ? 2 : 1);  // then what was exported
+        QFile file(dir.filePath(QStringLiteral("people.csv")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), replace ? PeopleCsv(m_file->read().people) : QByteArray("as it was"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"people.csv"});
+    }
+
+    // Import takes the people files this program writes, and every file dialog opens in the folder last
+    // used.
+    void importOffersPeopleFilesInTheFolderLastUsed() {
+        open({kJohn, kMary});
+        QTemporaryDir dir;
+        AnswerFileDialogs({{QStringLiteral("json"), dir.filePath(QStringLiteral("p"))}});
+        qx::test::MessageRecorder messages;
+        child<QPushButton>(m_window.data(), "exportButton")->click();
+        QCOMPARE(DialogsAnswered(), 1);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("p.json"))));
+
+        QStringList filters;
+        QString folder;
+        m_onDialog = [&](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            folder = dialog->directory().absolutePath();
+        };
+        AnswerFileDialogs({{QString(), QString()}});
+        child<QPushButton>(m_window.data(), "importButton")->click();
+        QCOMPARE(DialogsAnswered(), 1);
+        QCOMPARE(filters, QStringList{"People files (*.json *.csv)"});
+        QCOMPARE(folder, QDir(dir.path()).absolutePath());
     }
 
     void unusableEntryIsListedButCannotBeOpened() {
