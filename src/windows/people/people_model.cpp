@@ -45,16 +45,42 @@ bool IsMark(QChar c) {
            category == QChar::Mark_Enclosing;
 }
 
+// Appends `text` as Find compares it. Names as the main window writes them are ASCII, which has nothing to
+// decompose and folds by a to z alone: written straight into `out`, without a text made on the way.
+void AppendFolded(QString& out, QStringView text) {
+    if (!std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+        decomposed.removeIf(IsMark);
+        out += decomposed.toCaseFolded();
+        return;
+    }
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    QChar* to = out.data() + at;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        *to++ = QChar(unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit);
+    }
+}
+
+// The names as the list shows them and the note as its tip does, one line each, as Find compares them.
+QString FoldedText(const Person& person) {
+    QString folded;
+    folded.reserve(person.first.size() + person.middle.size() + person.last.size() + person.note.size() + 3);
+    for (const QString* name : {&person.first, &person.middle, &person.last}) {
+        AppendFolded(folded, OneLine(*name));
+        folded += u'\n';
+    }
+    AppendFolded(folded, person.note);
+    return folded;
+}
+
 }  // namespace
 
 QString FoldedForFinding(const QString& text) {
-    // ASCII, as the main window writes names, has nothing to decompose.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
-        return text.toCaseFolded();
-    }
-    QString folded = text.normalized(QString::NormalizationForm_KD);
-    folded.removeIf(IsMark);
-    return folded.toCaseFolded();
+    QString folded;
+    AppendFolded(folded, text);
+    return folded;
 }
 
 void PeopleModel::setPeople(const QList<Person>& people, const Rules& rules, Date today) {
@@ -102,9 +128,7 @@ void PeopleModel::setPeople(const QList<Person>& people, const Rules& rules, Dat
         m_numbers.append(number(person));
         m_born.append(born[i]);
         m_keys.push_back(keys[static_cast<std::size_t>(i)]);
-        // The names as the list shows them, the note as its tip does.
-        m_folded.append(FoldedForFinding(OneLine(person.first) + u'\n' + OneLine(person.middle) + u'\n' +
-                                         OneLine(person.last) + u'\n' + person.note));
+        m_folded.append(FoldedText(person));
     }
     arrange();
     findAgain(false);
