@@ -11,6 +11,7 @@
 #include "windows/about/about_window.h"
 #include "windows/chart/life_chart_window.h"
 #include "windows/common/message_box.h"
+#include "windows/common/person_name.h"
 #include "windows/common/qt_text.h"
 #include "windows/common/rules_settings.h"
 #include "windows/exit/exit_window.h"
@@ -236,8 +237,10 @@ void Controller::savePerson() {
     if (!saved.movedAsideTo.isEmpty()) {
         MessageBox::show(m_main, QMessageBox::Information, saved.message);
     }
+    m_main->showNotice(
+        QStringLiteral("Saved %1 to your people.").arg(FullName(person.first, person.middle, person.last)));
     if (m_peopleWindow) {
-        m_peopleWindow->reload();
+        m_peopleWindow->reload(person);
     }
 }
 

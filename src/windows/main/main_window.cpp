@@ -13,6 +13,7 @@
 #include "windows/common/look.h"
 #include "windows/common/message_box.h"
 #include "windows/common/name_box.h"
+#include "windows/common/passing_notice.h"
 #include "windows/common/person_input.h"
 #include "windows/common/promo_labels.h"
 #include "windows/common/qt_text.h"
@@ -113,6 +114,14 @@ void MainWindow::setLetterRule(LetterRule rule) {
 
 void MainWindow::bringPromoLabelToFront(PromoLabel label) {
     (label == PromoLabel::CoBrand ? m_ui->lblCoBrand : m_ui->lblFullBrand)->raise();
+}
+
+void MainWindow::showNotice(const QString& text) {
+    if (!m_notice) {
+        m_notice = new PassingNotice(m_ui->centralwidget);
+        m_notice->setObjectName(QStringLiteral("notice"));
+    }
+    m_notice->say(text);
 }
 
 bool MainWindow::refuse(const QString& message, QWidget* focus) {

@@ -17,6 +17,8 @@ class QSettings;
 
 namespace qx {
 
+class PassingNotice;
+
 // Names in the form that once had numbers: forumBanner (Label61) in bannerFrame (Frame2), the captions
 // firstNameCaption, middleNameCaption, lastNameCaption (Label1, Label4, Label5), offerFrame (Frame5) holding
 // the two overlapping offers lblCoBrand and lblFullBrand; menuFile (nuFile), actionMakeMoney (mkmoney).
@@ -53,6 +55,9 @@ public:
     // Brings one of the two overlapping promotional labels to the front.
     void bringPromoLabelToFront(PromoLabel label);
 
+    // Says `text` for a few seconds over the bottom of the form, with nothing to answer (what was just done).
+    void showNotice(const QString& text);
+
 signals:
     // Next (button or File, Next) with input that passed the checks.
     void nextRequested();
@@ -78,6 +83,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     std::optional<BirthDateLists> m_date;
+    PassingNotice* m_notice = nullptr;
     LetterRule m_letterRule = LetterRule::AToZ;
 };
 

@@ -137,6 +137,21 @@ void PeopleWindow::reload() {
     }
 }
 
+void PeopleWindow::reload(const Person& toSelect) {
+    reload();
+    const PersonKey key(toSelect);
+    const QList<Person>& people = m_model->people();
+    const auto at =
+        std::find_if(people.cbegin(), people.cend(), [&key](const Person& p) { return key.matches(p); });
+    if (at == people.cend()) {
+        return;
+    }
+    if (m_model->rowOf(static_cast<int>(at - people.cbegin())) < 0) {
+        m_ui->filterBox->clear();
+    }
+    select(key);
+}
+
 PeopleRead PeopleWindow::fill() {
     const Person* current = currentPerson();
     const std::optional<PersonKey> keep = current ? std::optional(PersonKey(*current)) : std::nullopt;
@@ -155,9 +170,10 @@ void PeopleWindow::select(const PersonKey& key) {
     const QList<Person>& people = m_model->people();
     for (int i = 0; i < people.size(); ++i) {
         if (const int row = key.matches(people[i]) ? m_model->rowOf(i) : -1; row >= 0) {
+            const QModelIndex index = m_model->index(row, FirstColumn);
             m_ui->peopleList->selectionModel()->setCurrentIndex(
-                m_model->index(row, FirstColumn),
-                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            m_ui->peopleList->scrollTo(index);
             return;
         }
     }

@@ -31,6 +31,9 @@ public:
     void setRules(const Rules& rules);
     // Reads the file again; a file that cannot be read is said in a message box.
     void reload();
+    // The same, then shows and chooses `toSelect` (the same person as it, by names and date of birth),
+    // clearing Find where it hides them.
+    void reload(const Person& toSelect);
 
     // Opens at a size that fits the screen's free area, centred over `opener` (or its screen without one).
     void placeOver(const QWidget* opener);

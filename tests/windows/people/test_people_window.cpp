@@ -587,6 +587,33 @@ private slots:
         QCOMPARE(charted.count(), button == u"lifeChartButton" ? 1 : 0);
     }
 
+    // Reloading for a person saved elsewhere shows and chooses them, clearing Find only where it hides them.
+    void reloadChoosesThePersonGiven_data() {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("findAfter");
+        QTest::newRow("nothing to find") << ""
+                                         << "";
+        QTest::newRow("found") << "smith"
+                               << "smith";
+        QTest::newRow("hidden by Find") << "jones"
+                                        << "";
+    }
+
+    void reloadChoosesThePersonGiven() {
+        QFETCH(QString, find);
+        QFETCH(QString, findAfter);
+        open({kMary, kAnna, kAdam});
+        SelectRow(list(), RowOf(list(), QStringLiteral("Anna")));
+        auto* findBox = child<QLineEdit>(m_window.data(), "filterBox");
+        QTest::keyClicks(findBox, find);
+        QVERIFY(m_file->save(kJohn).done);  // as the main window saves
+        m_window->reload(kJohn);
+        QCOMPARE(findBox->text(), findAfter);
+        QVERIFY(Rows(list(), First).contains(QStringLiteral("John")));
+        QCOMPARE(CurrentFirstName(list()), QStringLiteral("John"));
+        QCOMPARE(ChosenFirstNames(list()), QStringList{"John"});
+    }
+
     void openAndChartEmitThePerson_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("chart");
