@@ -265,10 +265,11 @@ void Controller::openPerson(const EssenceInput& input) {
     if (m_ending || !m_main || !m_main->setInput(input)) {
         return;
     }
-    // While a result is on screen the form stays hidden behind it, as always; Back shows it filled in.
-    if (!m_result) {
-        BringForward(*m_main);
+    // The form is shown with the person in it: a result on screen goes, as by Back.
+    if (m_result) {
+        back();
     }
+    BringForward(*m_main);
 }
 
 void Controller::showRules(QWidget* over) {

@@ -779,6 +779,35 @@ private slots:
         QCOMPARE(controller.peopleWindow(), people);
     }
 
+    // Open in the People window while a result is shown brings the filled form forward, as Back does: the
+    // result goes, and the exit window does not come.
+    void openWhileAResultIsShownBringsTheFilledFormForward() {
+        Controller::Options o = options(m_dir.filePath("open-over-result.lock"));
+        QFile::remove(o.peoplePath);
+        Controller controller(o);
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        enterNames(main, QStringLiteral("ANNA"), QStringLiteral("LEE"), QStringLiteral("1990"));
+        child<QAction>(main, "actionSavePerson")->trigger();
+        enterNames(main, QStringLiteral("JOHN"), QStringLiteral("SMITH"), QStringLiteral("1996"));
+        QPointer<ResultWindow> result = clickNext(controller);
+        QVERIFY(result && result->isVisible());
+        QVERIFY(!main->isVisible());
+
+        child<QAction>(main, "actionPeople")->trigger();
+        PeopleWindow* people = controller.peopleWindow();
+        QVERIFY(people);
+        auto* list = child<QAbstractItemView>(people, "peopleList");
+        list->setCurrentIndex(list->model()->index(0, 0));
+        child<QPushButton>(people, "openButton")->click();
+        QTRY_VERIFY(!result);
+        QVERIFY(main->isVisible());
+        QCOMPARE(child<QLineEdit>(main, "txtFirstName")->text(), QStringLiteral("ANNA"));
+        QCOMPARE(child<QComboBox>(main, "cboYear")->currentText(), QStringLiteral("1990"));
+        QVERIFY(controller.exitWindow() == nullptr || !controller.exitWindow()->isVisible());
+        QVERIFY(people->isVisible());
+    }
+
     // Save Person says on the main window that the person was saved, without a box to answer and without
     // changing the window's size; an open People window shows and chooses the person saved.
     void savePersonSaysItSavedAndThePeopleWindowChoosesThem() {
