@@ -297,17 +297,18 @@ void LifeChartWindow::placeOver(const QWidget* opener) {
     PlaceOver(*this, opener);
 }
 
-QString LifeChartWindow::documentTitle() const {
+QString LifeChartWindow::personName() const {
     return FullName(FromUtf16(m_chart.input.firstName), FromUtf16(m_chart.input.middleName),
-                    FromUtf16(m_chart.input.lastName)) +
-           QStringLiteral(" - Life Chart");
+                    FromUtf16(m_chart.input.lastName));
+}
+
+QString LifeChartWindow::documentTitle() const {
+    return personName() + QStringLiteral(" - Life Chart");
 }
 
 void LifeChartWindow::askAndSave(const QString& caption, const FileType& type,
                                  const std::function<bool(const QString&)>& save) {
-    const QString name = FullName(FromUtf16(m_chart.input.firstName), FromUtf16(m_chart.input.middleName),
-                                  FromUtf16(m_chart.input.lastName)) +
-                         QStringLiteral(" - life chart.") + type.ending;
+    const QString name = personName() + QStringLiteral(" - life chart.") + type.ending;
     const std::optional<SaveTarget> target = AskSaveTarget(this, caption, FileNameFrom(name), {type});
     if (target) {
         save(target->path);

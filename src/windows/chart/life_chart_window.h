@@ -67,6 +67,8 @@ private:
                     const std::function<bool(const QString&)>& save);
     void askAndSavePdf();
     void askAndSaveCsv();
+    // The three names on one line, a blank middle name left out.
+    QString personName() const;
     // The person's names and "Life Chart": the title of the PDF and of the printed document.
     QString documentTitle() const;
     void print();

@@ -94,6 +94,7 @@ EssenceInput MainWindow::input() const {
 
 bool MainWindow::setInput(const EssenceInput& input) {
     const Date born = input.born;
+    // The year checked whole before it is narrowed to the lists' int.
     if (born.year < kFirstBirthYear || born.year > kLastBirthYear ||
         !BirthDateLists::holds(static_cast<int>(born.year), born.month, born.day)) {
         return false;
