@@ -11,6 +11,7 @@
 #include "windows/about/about_window.h"
 #include "windows/chart/life_chart_window.h"
 #include "windows/common/message_box.h"
+#include "windows/common/person_name.h"
 #include "windows/common/qt_text.h"
 #include "windows/common/rules_settings.h"
 #include "windows/exit/exit_window.h"
@@ -244,8 +245,10 @@ void Controller::savePerson() {
     if (!saved.movedAsideTo.isEmpty()) {
         MessageBox::show(m_main, QMessageBox::Information, saved.message);
     }
+    m_main->showNotice(
+        QStringLiteral("Saved %1 to your people.").arg(FullName(person.first, person.middle, person.last)));
     if (m_peopleWindow) {
-        m_peopleWindow->reload();
+        m_peopleWindow->reload(person);
     }
 }
 
@@ -270,10 +273,11 @@ void Controller::openPerson(const EssenceInput& input) {
     if (m_ending || !m_main || !m_main->setInput(input)) {
         return;
     }
-    // While a result is on screen the form stays hidden behind it, as always; Back shows it filled in.
-    if (!m_result) {
-        BringForward(*m_main);
+    // The form is shown with the person in it: a result on screen goes, as by Back.
+    if (m_result) {
+        back();
     }
+    BringForward(*m_main);
 }
 
 void Controller::showRules(QWidget* over) {

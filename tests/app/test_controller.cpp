@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -884,6 +885,74 @@ private slots:
         QFile kept(m_dir.filePath(aside[0]));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), garbage);
+    }
+
+    // Open in the People window while a result is shown brings the filled form forward, as Back does: the
+    // result goes, and the exit window does not come.
+    void openWhileAResultIsShownBringsTheFilledFormForward() {
+        Controller::Options o = options(m_dir.filePath("open-over-result.lock"));
+        QFile::remove(o.peoplePath);
+        Controller controller(o);
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        enterNames(main, QStringLiteral("ANNA"), QStringLiteral("LEE"), QStringLiteral("1990"));
+        child<QAction>(main, "actionSavePerson")->trigger();
+        enterNames(main, QStringLiteral("JOHN"), QStringLiteral("SMITH"), QStringLiteral("1996"));
+        QPointer<ResultWindow> result = clickNext(controller);
+        QVERIFY(result && result->isVisible());
+        QVERIFY(!main->isVisible());
+
+        child<QAction>(main, "actionPeople")->trigger();
+        PeopleWindow* people = controller.peopleWindow();
+        QVERIFY(people);
+        auto* list = child<QAbstractItemView>(people, "peopleList");
+        list->setCurrentIndex(list->model()->index(0, 0));
+        child<QPushButton>(people, "openButton")->click();
+        QTRY_VERIFY(!result);
+        QVERIFY(main->isVisible());
+        QCOMPARE(child<QLineEdit>(main, "txtFirstName")->text(), QStringLiteral("ANNA"));
+        QCOMPARE(child<QComboBox>(main, "cboYear")->currentText(), QStringLiteral("1990"));
+        QVERIFY(controller.exitWindow() == nullptr || !controller.exitWindow()->isVisible());
+        QVERIFY(people->isVisible());
+    }
+
+    // Save Person says on the main window that the person was saved, without a box to answer and without
+    // changing the window's size; an open People window shows and chooses the person saved.
+    void savePersonSaysItSavedAndThePeopleWindowChoosesThem() {
+        Controller::Options o = options(m_dir.filePath("saved-notice.lock"));
+        QFile::remove(o.peoplePath);
+        Controller controller(o);
+        QVERIFY(controller.start());
+        MainWindow* main = controller.mainWindow();
+        const QSize size = main->size();
+        const QRect form = main->centralWidget()->geometry();
+        for (const char* last : {"ADAMS", "BAKER", "CLARK"}) {
+            enterNames(main, QStringLiteral("ZED"), QString::fromLatin1(last), QStringLiteral("1980"));
+            child<QAction>(main, "actionSavePerson")->trigger();
+        }
+        child<QAction>(main, "actionPeople")->trigger();
+        PeopleWindow* people = controller.peopleWindow();
+        QVERIFY(people);
+        auto* list = child<QAbstractItemView>(people, "peopleList");
+        list->setCurrentIndex(list->model()->index(0, 0));
+
+        enterNames(main, QStringLiteral("JOHN"), QStringLiteral("SMITH"), QStringLiteral("1994"));
+        child<QLineEdit>(main, "txtMiddleName")->setText(QStringLiteral("PAUL"));
+        child<QAction>(main, "actionSavePerson")->trigger();
+        auto* notice = main->findChild<QLabel*>(QStringLiteral("notice"));
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("Saved JOHN PAUL SMITH to your people."));
+        QCOMPARE(notice->accessibleName(), notice->text());
+        QVERIFY(main->centralWidget()->rect().contains(notice->geometry()));
+        QCOMPARE(main->size(), size);
+        QCOMPARE(main->centralWidget()->geometry(), form);
+
+        QCOMPARE(list->model()->rowCount(), 4);
+        const QModelIndexList chosen = list->selectionModel()->selectedRows();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.constFirst().data().toString(), QStringLiteral("JOHN"));
+        QCOMPARE(list->currentIndex().row(), chosen.constFirst().row());
     }
 
     // A people file that cannot be written gives a message naming it, and the program goes on.

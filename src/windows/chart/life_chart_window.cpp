@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPdfWriter>
@@ -13,15 +12,16 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <algorithm>
 
 #include "build_config.h"
 #include "essence/life_chart_text.h"
 #include "files/safe_write.h"
 #include "ui_life_chart_window.h"
+#include "windows/common/file_choice.h"
 #include "windows/common/look.h"
 #include "windows/common/message_box.h"
+#include "windows/common/person_name.h"
 #include "windows/common/qt_text.h"
 
 namespace qx {
@@ -243,7 +243,7 @@ std::optional<QByteArray> LifeChartWindow::pdfBytes() const {
     writer.setPageLayout(QPageLayout(QPageSize(LocalePaperSize()), QPageLayout::Portrait,
                                      QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
                                      QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("Life Chart"));
+    writer.setTitle(documentTitle());
     writer.setCreator(QStringLiteral(QX_APP_TITLE));
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -277,6 +277,7 @@ void LifeChartWindow::paintDocument(QPrinter* printer) {
 void LifeChartWindow::print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(LocalePaperSize()));
+    printer.setDocName(documentTitle());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted) {
         paintDocument(&printer);
@@ -286,6 +287,7 @@ void LifeChartWindow::print() {
 void LifeChartWindow::printPreview() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(LocalePaperSize()));
+    printer.setDocName(documentTitle());
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, &LifeChartWindow::paintDocument);
     preview.exec();
@@ -295,37 +297,32 @@ void LifeChartWindow::placeOver(const QWidget* opener) {
     PlaceOver(*this, opener);
 }
 
-namespace {
-
-QString AskForPath(QWidget* parent, const QString& caption, const QString& fileName, const QString& filter,
-                   const QString& suffix) {
-    QFileDialog dialog(
-        parent, caption,
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(fileName), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
+QString LifeChartWindow::personName() const {
+    return FullName(FromUtf16(m_chart.input.firstName), FromUtf16(m_chart.input.middleName),
+                    FromUtf16(m_chart.input.lastName));
 }
 
-}  // namespace
+QString LifeChartWindow::documentTitle() const {
+    return personName() + QStringLiteral(" - Life Chart");
+}
+
+void LifeChartWindow::askAndSave(const QString& caption, const FileType& type,
+                                 const std::function<bool(const QString&)>& save) {
+    const QString name = personName() + QStringLiteral(" - life chart.") + type.ending;
+    const std::optional<SaveTarget> target = AskSaveTarget(this, caption, FileNameFrom(name), {type});
+    if (target) {
+        save(target->path);
+    }
+}
 
 void LifeChartWindow::askAndSavePdf() {
-    const QString path = AskForPath(this, QStringLiteral("Save as PDF"), QStringLiteral("life-chart.pdf"),
-                                    QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
-    if (!path.isEmpty()) {
-        savePdf(path);
-    }
+    askAndSave(QStringLiteral("Save as PDF"), {QStringLiteral("PDF files"), QStringLiteral("pdf")},
+               [this](const QString& path) { return savePdf(path); });
 }
 
 void LifeChartWindow::askAndSaveCsv() {
-    const QString path = AskForPath(this, QStringLiteral("Save as CSV"), QStringLiteral("life-chart.csv"),
-                                    QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
-    if (!path.isEmpty()) {
-        saveCsv(path);
-    }
+    askAndSave(QStringLiteral("Save as CSV"), {QStringLiteral("CSV files"), QStringLiteral("csv")},
+               [this](const QString& path) { return saveCsv(path); });
 }
 
 }  // namespace qx

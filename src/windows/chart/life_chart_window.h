@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,6 +20,8 @@ class LifeChartWindow;
 class QPrinter;
 
 namespace qx {
+
+struct FileType;
 
 class LifeChartWindow : public QMainWindow {
     Q_OBJECT
@@ -59,8 +62,15 @@ private:
     void showChart();
     void fillTable();
     void showAge(int age);
+    // Asks where to save, suggesting the person's name, and saves there.
+    void askAndSave(const QString& caption, const FileType& type,
+                    const std::function<bool(const QString&)>& save);
     void askAndSavePdf();
     void askAndSaveCsv();
+    // The three names on one line, a blank middle name left out.
+    QString personName() const;
+    // The person's names and "Life Chart": the title of the PDF and of the printed document.
+    QString documentTitle() const;
     void print();
     void printPreview();
     void paintDocument(QPrinter* printer);

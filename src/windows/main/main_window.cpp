@@ -8,13 +8,15 @@
 #include "essence/essence.h"
 #include "ui_main_window.h"
 #include "web/open/open_site_page.h"
+#include "windows/common/birth_date_lists.h"
 #include "windows/common/captions.h"
 #include "windows/common/look.h"
 #include "windows/common/message_box.h"
+#include "windows/common/name_box.h"
+#include "windows/common/passing_notice.h"
 #include "windows/common/person_input.h"
 #include "windows/common/promo_labels.h"
 #include "windows/common/qt_text.h"
-#include "windows/main/name_box.h"
 #include "windows/main/update_reminder.h"
 
 namespace qx {
@@ -32,7 +34,7 @@ MainWindow::MainWindow(QSettings& settings, Clock clock, QWidget* parent)
     setUpWindow();
 
     CheckUpdateReminder(settings, clock(), this);
-    fillDateLists();
+    m_date.emplace(m_ui->cboMonth, m_ui->cboDay, m_ui->cboYear);
     m_ui->cboDay->setCurrentIndex(0);
     m_ui->cboMonth->setCurrentIndex(0);
     m_ui->cboYear->setCurrentIndex(0);
@@ -85,40 +87,22 @@ void MainWindow::setUpWindow() {
     connect(m_ui->actionAbout, &QAction::triggered, this, &MainWindow::aboutRequested);
 }
 
-void MainWindow::fillDateLists() {
-    for (int day = 1; day <= 31; ++day) {
-        m_ui->cboDay->addItem(QString::number(day));
-    }
-    m_ui->cboMonth->addItems({QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-                              QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"),
-                              QStringLiteral("July"), QStringLiteral("August"), QStringLiteral("September"),
-                              QStringLiteral("October"), QStringLiteral("November"),
-                              QStringLiteral("December")});
-    for (int year = kFirstBirthYear; year <= kLastBirthYear; ++year) {
-        m_ui->cboYear->addItem(QString::number(year));
-    }
-}
-
 EssenceInput MainWindow::input() const {
-    // The year list holds years only; list positions are day - 1 and month - 1.
     return {Utf16(m_ui->txtFirstName->text()), Utf16(m_ui->txtMiddleName->text()),
-            Utf16(m_ui->txtLastName->text()),
-            Date{m_ui->cboYear->currentText().toLongLong(), m_ui->cboMonth->currentIndex() + 1,
-                 m_ui->cboDay->currentIndex() + 1}};
+            Utf16(m_ui->txtLastName->text()), Date{m_date->year(), m_date->month(), m_date->day()}};
 }
 
 bool MainWindow::setInput(const EssenceInput& input) {
-    const int yearPosition = m_ui->cboYear->findText(QString::number(input.born.year));
-    if (yearPosition < 0 || input.born.month < 1 || input.born.month > 12 || input.born.day < 1 ||
-        input.born.day > 31) {
+    const Date born = input.born;
+    // The year checked whole before it is narrowed to the lists' int.
+    if (born.year < kFirstBirthYear || born.year > kLastBirthYear ||
+        !BirthDateLists::holds(static_cast<int>(born.year), born.month, born.day)) {
         return false;
     }
     m_ui->txtFirstName->setText(FromUtf16(input.firstName));
     m_ui->txtMiddleName->setText(FromUtf16(input.middleName));
     m_ui->txtLastName->setText(FromUtf16(input.lastName));
-    m_ui->cboDay->setCurrentIndex(input.born.day - 1);
-    m_ui->cboMonth->setCurrentIndex(input.born.month - 1);
-    m_ui->cboYear->setCurrentIndex(yearPosition);
+    m_date->choose(static_cast<int>(born.year), born.month, born.day);
     return true;
 }
 
@@ -133,6 +117,14 @@ void MainWindow::bringPromoLabelToFront(PromoLabel label) {
     (label == PromoLabel::CoBrand ? m_ui->lblCoBrand : m_ui->lblFullBrand)->raise();
 }
 
+void MainWindow::showNotice(const QString& text) {
+    if (!m_notice) {
+        m_notice = new PassingNotice(m_ui->centralwidget);
+        m_notice->setObjectName(QStringLiteral("notice"));
+    }
+    m_notice->say(text);
+}
+
 bool MainWindow::refuse(const QString& message, QWidget* focus) {
     MessageBox::show(this, QMessageBox::Information, message);
     if (focus) {
@@ -142,13 +134,9 @@ bool MainWindow::refuse(const QString& message, QWidget* focus) {
 }
 
 bool MainWindow::ValidateInput() {
-    // The lists hold no empty item: a list with nothing chosen shows no text.
-    const auto chosen = [](const QComboBox* list) {
-        return list->currentText().isEmpty() ? 0 : list->currentIndex() + 1;
-    };
     const std::optional<InputProblem> problem =
         CheckPersonInput({m_ui->txtFirstName->text(), m_ui->txtMiddleName->text(), m_ui->txtLastName->text(),
-                          chosen(m_ui->cboDay), chosen(m_ui->cboMonth), m_ui->cboYear->currentText().toInt()},
+                          m_date->day(), m_date->month(), m_date->year()},
                          m_letterRule);
     if (!problem) {
         return true;

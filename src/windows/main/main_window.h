@@ -2,8 +2,10 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 #include "essence/reckoning.h"
+#include "windows/common/birth_date_lists.h"
 #include "windows/common/clock.h"
 
 namespace Ui {
@@ -14,6 +16,8 @@ class QCloseEvent;
 class QSettings;
 
 namespace qx {
+
+class PassingNotice;
 
 // Names in the form that once had numbers: forumBanner (Label61) in bannerFrame (Frame2), the captions
 // firstNameCaption, middleNameCaption, lastNameCaption (Label1, Label4, Label5), offerFrame (Frame5) holding
@@ -51,6 +55,9 @@ public:
     // Brings one of the two overlapping promotional labels to the front.
     void bringPromoLabelToFront(PromoLabel label);
 
+    // Says `text` for a few seconds over the bottom of the form, with nothing to answer (what was just done).
+    void showNotice(const QString& text);
+
 signals:
     // Next (button or File, Next) with input that passed the checks.
     void nextRequested();
@@ -72,10 +79,11 @@ protected:
 
 private:
     void setUpWindow();
-    void fillDateLists();
     bool refuse(const QString& message, QWidget* focus);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
+    std::optional<BirthDateLists> m_date;
+    PassingNotice* m_notice = nullptr;
     LetterRule m_letterRule = LetterRule::AToZ;
 };
 

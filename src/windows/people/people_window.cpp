@@ -1,172 +1,29 @@
 #include "windows/people/people_window.h"
 
-#include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <algorithm>
 #include <optional>
 
 #include "build_config.h"
-#include "essence/letters.h"
 #include "essence/reckoning.h"
 #include "ui_people_window.h"
+#include "windows/common/file_choice.h"
 #include "windows/common/look.h"
 #include "windows/common/message_box.h"
-#include "windows/common/person_input.h"
+#include "windows/common/person_name.h"
 #include "windows/common/qt_text.h"
+#include "windows/people/person_dialog.h"
 
 namespace qx {
 
 namespace {
 
 constexpr int FirstColumn = PeopleModel::FirstColumn;
-
-// "JOHN PAUL SMITH": the names as the list shows them, a blank middle name left out.
-QString FullName(const Person& person) {
-    QStringList names{person.first, person.middle, person.last};
-    names.removeAll(QString());
-    return names.join(QLatin1Char(' '));
-}
-
-// The names, date of birth and note of one person, checked as the main window checks what it reckons.
-class PersonDialog : public QDialog {
-public:
-    PersonDialog(const Person& person, LetterRule letters, QWidget* parent)
-        : QDialog(parent), m_person(person), m_letters(letters) {
-        setObjectName(QStringLiteral("personDialog"));
-        setWindowTitle(QStringLiteral(QX_APP_TITLE " - Edit Person"));
-        setAttribute(Qt::WA_DeleteOnClose);
-        setWindowModality(Qt::WindowModal);
-
-        auto* form = new QFormLayout;
-        const auto nameBox = [this, form](const char* name, const QString& label, const QString& text) {
-            auto* box = new QLineEdit(text, this);
-            box->setObjectName(QLatin1String(name));
-            box->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
-            form->addRow(label, box);
-            return box;
-        };
-        m_first = nameBox("firstNameBox", QStringLiteral("&First name:"), person.first);
-        m_middle = nameBox("middleNameBox", QStringLiteral("&Middle name:"), person.middle);
-        m_last = nameBox("lastNameBox", QStringLiteral("&Last name:"), person.last);
-
-        m_day = dateList("dayList", QStringLiteral("Day of birth"));
-        m_month = dateList("monthList", QStringLiteral("Month of birth"));
-        m_year = dateList("yearList", QStringLiteral("Year of birth"));
-        for (int day = 1; day <= 31; ++day) {
-            m_day->addItem(QString::number(day));
-        }
-        for (int month = 1; month <= 12; ++month) {
-            m_month->addItem(QLocale::c().standaloneMonthName(month));
-        }
-        for (int year = kFirstBirthYear; year <= kLastBirthYear; ++year) {
-            m_year->addItem(QString::number(year));
-        }
-        showBorn(person);
-        auto* dateRow = new QHBoxLayout;
-        dateRow->addWidget(m_day);
-        dateRow->addWidget(m_month, 1);
-        dateRow->addWidget(m_year);
-        form->addRow(QStringLiteral("&Born:"), dateRow);
-        if (auto* bornLabel = qobject_cast<QLabel*>(form->labelForField(dateRow))) {
-            bornLabel->setBuddy(m_day);
-        }
-
-        m_note = new QPlainTextEdit(person.note, this);
-        m_note->setObjectName(QStringLiteral("noteBox"));
-        m_note->setAccessibleName(QStringLiteral("Note"));
-        m_note->setTabChangesFocus(true);
-        m_note->setFixedHeight(m_note->fontMetrics().lineSpacing() * 3 + 2 * m_note->frameWidth() + 8);
-        form->addRow(QStringLiteral("&Note:"), m_note);
-
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        buttons->setObjectName(QStringLiteral("buttonBox"));
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-        auto* layout = new QVBoxLayout(this);
-        layout->addLayout(form);
-        layout->addWidget(buttons);
-        UseClassicFontSize(this);
-        m_first->setFocus();
-    }
-
-    // What the boxes say, over the person as it was (its dates of adding and use, its original entry).
-    Person edited() const {
-        Person person = m_person;
-        person.first = m_first->text();
-        person.middle = m_middle->text();
-        person.last = m_last->text();
-        person.born =
-            QDate(m_year->currentText().toInt(), m_month->currentIndex() + 1, m_day->currentIndex() + 1);
-        person.bornText = person.born.toString(Qt::ISODate);
-        person.note = m_note->toPlainText();
-        person.problem.clear();
-        return person;
-    }
-
-    void accept() override {
-        if (acceptable()) {
-            QDialog::accept();
-        }
-    }
-
-private:
-    QComboBox* dateList(const char* name, const QString& accessibleName) {
-        auto* list = new QComboBox(this);
-        list->setObjectName(QLatin1String(name));
-        list->setAccessibleName(accessibleName);
-        return list;
-    }
-
-    // An entry whose date does not exist or is missing leaves the parts that cannot be read unchosen.
-    void showBorn(const Person& person) {
-        const QStringList parts = BornText(person).split(QLatin1Char('-'));
-        const auto part = [&parts](qsizetype i) { return parts.size() == 3 ? parts[i].toInt() : 0; };
-        m_year->setCurrentIndex(
-            part(0) >= kFirstBirthYear && part(0) <= kLastBirthYear ? part(0) - kFirstBirthYear : -1);
-        m_month->setCurrentIndex(part(1) >= 1 && part(1) <= 12 ? part(1) - 1 : -1);
-        m_day->setCurrentIndex(part(2) >= 1 && part(2) <= 31 ? part(2) - 1 : -1);
-    }
-
-    // The main window's checks and words, in its order.
-    bool acceptable() {
-        const int year = m_year->currentIndex() < 0 ? 0 : m_year->currentText().toInt();
-        const std::optional<InputProblem> problem =
-            CheckPersonInput({m_first->text(), m_middle->text(), m_last->text(), m_day->currentIndex() + 1,
-                              m_month->currentIndex() + 1, year},
-                             m_letters);
-        if (!problem) {
-            return true;
-        }
-        MessageBox::show(this, QMessageBox::Information, problem->message);
-        QWidget* const boxes[] = {m_first, m_middle, m_last, m_day, m_month, m_year, m_day};
-        static_assert(std::size(boxes) == static_cast<std::size_t>(InputProblem::Field::WholeDate) + 1);
-        boxes[static_cast<std::size_t>(problem->field)]->setFocus();
-        return false;
-    }
-
-    Person m_person;
-    LetterRule m_letters;
-    QLineEdit* m_first;
-    QLineEdit* m_middle;
-    QLineEdit* m_last;
-    QComboBox* m_day;
-    QComboBox* m_month;
-    QComboBox* m_year;
-    QPlainTextEdit* m_note;
-};
 
 }  // namespace
 
@@ -199,6 +56,10 @@ PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QW
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     list->horizontalHeader()->setStretchLastSection(true);
     list->horizontalHeader()->setHighlightSections(false);
+    // A click on a caption sorts by its column, a second click the other way; until then the list keeps
+    // its own order, by name, with no column marked.
+    list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    list->setSortingEnabled(true);
     const QFontMetrics metrics(list->font());
     const int letter = metrics.horizontalAdvance(QLatin1Char('x'));
     for (const auto& [column, letters] : {std::pair{PeopleModel::FirstColumn, 12},
@@ -217,18 +78,27 @@ PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QW
     fill();
 
     connect(m_ui->filterBox, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // Finding shows other rows; the people chosen stay chosen where they are still shown.
+        // Finding shows other rows; the people chosen stay chosen where they are still shown, and where
+        // none is, the first found is chosen, so that Open, Edit, Delete and Enter work at once.
         const QList<int> chosen = rowsChosen();
         const QModelIndex currentRow = m_ui->peopleList->currentIndex();
         const int current = currentRow.isValid() ? m_model->personOn(currentRow.row()) : -1;
         m_model->setFindText(text);
         selectPeople(chosen, current);
+        if (!m_ui->peopleList->selectionModel()->hasSelection() && m_model->rowCount() > 0) {
+            m_ui->peopleList->selectionModel()->setCurrentIndex(
+                m_model->index(0, FirstColumn),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
         updateButtons();
     });
+    connect(m_ui->filterBox, &QLineEdit::returnPressed, this, &PeopleWindow::openCurrent);
     connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, &PeopleWindow::updateButtons);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PeopleWindow::updateButtons);
-    // Enter and a double-click (or a single one, where the desktop opens items so).
+    // Enter and a double-click (or a single one, where the desktop opens items so). The buttons press on
+    // Enter while they have the keyboard (autoDefault); outside a dialog none of them is a default button
+    // that Enter in the list or the find box would press.
     connect(list, &QAbstractItemView::activated, this, &PeopleWindow::openCurrent);
     connect(m_ui->openButton, &QPushButton::clicked, this, &PeopleWindow::openCurrent);
     connect(m_ui->lifeChartButton, &QPushButton::clicked, this, &PeopleWindow::chartCurrent);
@@ -242,6 +112,8 @@ PeopleWindow::PeopleWindow(PeopleFile& file, const Rules& rules, Clock clock, QW
     connect(deleteKey, &QShortcut::activated, this, &PeopleWindow::deleteSelected);
     auto* undoKey = new QShortcut(QKeySequence::Undo, this);
     connect(undoKey, &QShortcut::activated, this, &PeopleWindow::undo);
+    auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escapeKey, &QShortcut::activated, this, &QWidget::close);
 
     list->setFocus();
     resize(std::max(minimumSizeHint().width(), letter * 90),
@@ -266,6 +138,21 @@ void PeopleWindow::reload() {
     }
 }
 
+void PeopleWindow::reload(const Person& toSelect) {
+    reload();
+    const PersonKey key(toSelect);
+    const QList<Person>& people = m_model->people();
+    const auto at =
+        std::find_if(people.cbegin(), people.cend(), [&key](const Person& p) { return key.matches(p); });
+    if (at == people.cend()) {
+        return;
+    }
+    if (m_model->rowOf(static_cast<int>(at - people.cbegin())) < 0) {
+        m_ui->filterBox->clear();
+    }
+    select(key);
+}
+
 PeopleRead PeopleWindow::fill() {
     const Person* current = currentPerson();
     const std::optional<PersonKey> keep = current ? std::optional(PersonKey(*current)) : std::nullopt;
@@ -284,9 +171,10 @@ void PeopleWindow::select(const PersonKey& key) {
     const QList<Person>& people = m_model->people();
     for (int i = 0; i < people.size(); ++i) {
         if (const int row = key.matches(people[i]) ? m_model->rowOf(i) : -1; row >= 0) {
+            const QModelIndex index = m_model->index(row, FirstColumn);
             m_ui->peopleList->selectionModel()->setCurrentIndex(
-                m_model->index(row, FirstColumn),
-                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            m_ui->peopleList->scrollTo(index);
             return;
         }
     }
@@ -294,29 +182,34 @@ void PeopleWindow::select(const PersonKey& key) {
 
 void PeopleWindow::selectPeople(const QList<int>& people, int current) {
     QItemSelectionModel* selection = m_ui->peopleList->selectionModel();
-    QItemSelection rows;
-    const int last = m_model->columnCount() - 1;
-    for (qsizetype i = 0; i < people.size();) {
-        const int first = m_model->rowOf(people[i]);
-        qsizetype next = i + 1;
-        if (first < 0) {
-            i = next;
-            continue;
+    QList<int> rows;
+    rows.reserve(people.size());
+    for (const int person : people) {
+        if (const int row = m_model->rowOf(person); row >= 0) {
+            rows.append(row);
         }
-        // One range for each run of rows next to each other, not one for each row.
-        int end = first;
-        while (next < people.size() && m_model->rowOf(people[next]) == end + 1) {
-            ++end;
-            ++next;
-        }
-        rows.select(m_model->index(first, 0), m_model->index(end, last));
-        i = next;
     }
-    const int currentRow = current >= 0 ? m_model->rowOf(current) : -1;
+    std::sort(rows.begin(), rows.end());
+    // One range for each run of rows next to each other, not one for each row.
+    QItemSelection ranges;
+    const int last = m_model->columnCount() - 1;
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype end = i;
+        while (end + 1 < rows.size() && rows[end + 1] == rows[end] + 1) {
+            ++end;
+        }
+        ranges.select(m_model->index(rows[i], 0), m_model->index(rows[end], last));
+        i = end + 1;
+    }
+    // The current person where they are still shown, else the first chosen one still shown.
+    int currentRow = current >= 0 ? m_model->rowOf(current) : -1;
+    if (currentRow < 0 && !rows.isEmpty()) {
+        currentRow = rows.constFirst();
+    }
     if (currentRow >= 0) {
         selection->setCurrentIndex(m_model->index(currentRow, FirstColumn), QItemSelectionModel::NoUpdate);
     }
-    selection->select(rows, QItemSelectionModel::ClearAndSelect);
+    selection->select(ranges, QItemSelectionModel::ClearAndSelect);
 }
 
 QList<int> PeopleWindow::rowsChosen() const {
@@ -402,7 +295,8 @@ void PeopleWindow::saveEdited(const Person& before, const Person& after) {
                     QStringLiteral(
                         "%1, born %2, is already in your list. Join the two into one? Both notes "
                         "are kept, and Undo takes the two apart again.")
-                        .arg(FullName(other), QLocale().toString(other.born, QStringLiteral("d MMMM yyyy")));
+                        .arg(FullName(other.first, other.middle, other.last),
+                             QLocale().toString(other.born, QStringLiteral("d MMMM yyyy")));
                 if (MessageBox::show(this, QMessageBox::Question, question,
                                      QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes) {
                     return;
@@ -499,37 +393,23 @@ void PeopleWindow::exportTo(const QString& path, ExportFormat format) {
     }
 }
 
-namespace {
-
-const QString kJsonFilter = QStringLiteral("People files (*.json)");
-const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
-
-}  // namespace
-
 void PeopleWindow::askAndImport() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Import People"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), kJsonFilter);
+    const QString path =
+        AskOpenPath(this, QStringLiteral("Import People"), QStringLiteral("People files (*.json *.csv)"));
     if (!path.isEmpty()) {
         importFrom(path);
     }
 }
 
 void PeopleWindow::askAndExport() {
-    QFileDialog dialog(this, QStringLiteral("Export People"),
-                       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                           .filePath(QStringLiteral("people.json")),
-                       kJsonFilter + QStringLiteral(";;") + kCsvFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("json"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == kCsvFilter ? QStringLiteral("csv") : QStringLiteral("json"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+    // The format follows the ending of the file's name, so that a CSV table never lands in a .json file.
+    static const QList<FileType> kTypes{{QStringLiteral("People files"), QStringLiteral("json")},
+                                        {QStringLiteral("CSV files"), QStringLiteral("csv")}};
+    const std::optional<SaveTarget> target =
+        AskSaveTarget(this, QStringLiteral("Export People"), QStringLiteral("people.json"), kTypes);
+    if (target) {
+        exportTo(target->path, target->type == 1 ? ExportFormat::Csv : ExportFormat::Json);
     }
-    exportTo(dialog.selectedFiles().constFirst(),
-             dialog.selectedNameFilter() == kCsvFilter ? ExportFormat::Csv : ExportFormat::Json);
 }
 
 void PeopleWindow::placeOver(const QWidget* opener) {

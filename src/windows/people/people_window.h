@@ -31,6 +31,9 @@ public:
     void setRules(const Rules& rules);
     // Reads the file again; a file that cannot be read is said in a message box.
     void reload();
+    // The same, then shows and chooses `toSelect` (the same person as it, by names and date of birth),
+    // clearing Find where it hides them.
+    void reload(const Person& toSelect);
 
     // Opens at a size that fits the screen's free area, centred over `opener` (or its screen without one).
     void placeOver(const QWidget* opener);
@@ -53,8 +56,8 @@ private:
     const Person* currentPerson() const;
     void updateButtons();
     void select(const PersonKey& key);
-    // Selects the rows of these people (indexes into the list's people, in order) where they are shown, and
-    // makes `current` the current one.
+    // Selects the rows of these people (indexes into the list's people) where they are shown, and makes
+    // `current` the current one, or where it is not shown, the first of them that is.
     void selectPeople(const QList<int>& people, int current);
     void openCurrent();
     void chartCurrent();

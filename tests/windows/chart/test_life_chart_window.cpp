@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -444,8 +445,13 @@ private slots:
         QProcess info;
         info.start(pdfinfo, {path});
         QVERIFY(info.waitForFinished(20000));
-        QVERIFY2(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("(%1)").arg(paper)),
-                 qPrintable(path));
+        const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(infoText.contains(QStringLiteral("(%1)").arg(paper)), qPrintable(path));
+        // The document's title names the person.
+        const QRegularExpression title(
+            QStringLiteral("^Title:\\s+Smith, \"Jo\" ZO\u00cb O'NEIL - Life Chart$"),
+            QRegularExpression::MultilineOption);
+        QVERIFY2(title.match(infoText).hasMatch(), qPrintable(infoText));
 
         QProcess process;
         process.start(pdftotext, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
@@ -609,6 +615,62 @@ private slots:
         QFile saved(dir.filePath(file));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().startsWith(start));
+    }
+
+    // Save as PDF and Save as CSV suggest the person's name for the file: the names joined by one blank, a
+    // blank middle name left out; a character no file name can hold becomes a hyphen.
+    void saveSuggestsThePersonsName_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("middle");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("PDF") << "actionSavePdf"
+                             << "SUE"
+                             << "ANN"
+                             << "DUNN"
+                             << "SUE ANN DUNN - life chart.pdf";
+        QTest::newRow("CSV") << "actionSaveCsv"
+                             << "SUE"
+                             << "ANN"
+                             << "DUNN"
+                             << "SUE ANN DUNN - life chart.csv";
+        QTest::newRow("no middle name") << "actionSaveCsv"
+                                        << "SUE"
+                                        << ""
+                                        << "DUNN"
+                                        << "SUE DUNN - life chart.csv";
+        QTest::newRow("blanks around the names") << "actionSavePdf"
+                                                 << " SUE "
+                                                 << "  "
+                                                 << "DUNN "
+                                                 << "SUE DUNN - life chart.pdf";
+        QTest::newRow("a slash") << "actionSavePdf"
+                                 << "AC/DC"
+                                 << ""
+                                 << "BAND"
+                                 << "AC-DC BAND - life chart.pdf";
+    }
+    void saveSuggestsThePersonsName() {
+        QFETCH(QString, action);
+        QFETCH(QString, first);
+        QFETCH(QString, middle);
+        QFETCH(QString, last);
+        QFETCH(QString, suggested);
+        open({first, middle, last, 1986});
+        QString shown;
+        bool asked = false;
+        QTimer::singleShot(0, m_window, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog) {
+                asked = true;
+                shown = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                dialog->reject();
+            }
+        });
+        m_window->findChild<QAction*>(action)->trigger();
+        QVERIFY(asked);
+        QCOMPARE(shown, suggested);
     }
 
     // Printing draws the same pages as the PDF: the preview holds the header, the picture and the whole

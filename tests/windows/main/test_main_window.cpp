@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -258,7 +259,7 @@ private slots:
         QCOMPARE(
             entries(child<QMenu>("menuFile")),
             (QStringList{"&Next=actionNext", "Life &Chart=actionLifeChart", "Reckoning &Rules...=actionRules",
-                         "Save &Person=actionSavePerson", "&People...=actionPeople", "E&xit=actionExit"}));
+                         "Sa&ve Person=actionSavePerson", "&People...=actionPeople", "E&xit=actionExit"}));
         QCOMPARE(action("actionSavePerson")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(action("actionPeople")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         QCOMPARE(action("actionLifeChart")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
@@ -266,6 +267,30 @@ private slots:
                  (QStringList{"&Online Help=actionOnline", "&Visit Us Online=actionVisit",
                               "-=actionHelpSeparator1", "&Check for Software Update=actionUpdate",
                               "-=actionHelpSeparator2", "&About Software=actionAbout"}));
+    }
+
+    // Alt and a letter reach one entry of a menu: no two entries of a menu share their underlined letter, and
+    // every entry has one.
+    void menuMnemonicsAreUnique_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("File") << "menuFile";
+        QTest::newRow("Help") << "menuHelp";
+    }
+    void menuMnemonicsAreUnique() {
+        QFETCH(QString, menu);
+        QMap<QChar, QStringList> entries;
+        for (QAction* a : child<QMenu>(menu.toLatin1().constData())->actions()) {
+            if (a->isSeparator()) {
+                continue;
+            }
+            const QString text = QString(a->text()).replace(QStringLiteral("&&"), QString());
+            const qsizetype amp = text.indexOf(u'&');
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(a->text()));
+            entries[text.at(amp + 1).toLower()] << a->text();
+        }
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            QVERIFY2(it.value().size() == 1, qPrintable(it.value().join(QStringLiteral(", "))));
+        }
     }
 
     void accessibleNames_data() {

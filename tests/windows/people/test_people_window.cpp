@@ -1,12 +1,16 @@
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +18,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "build_config.h"
 #include "people/people_file.h"
@@ -87,6 +93,41 @@ int RowOf(QTableView* list, const QString& first) {
     return static_cast<int>(Rows(list, First).indexOf(first));
 }
 
+// Types `text` key by key, letters beyond ASCII as an input method would give them.
+void Type(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+// A click on a column's caption, as the user sorts the list.
+void ClickHeader(QTableView* list, int column) {
+    QHeaderView* header = list->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The first names of the chosen rows, in the list's order, and the first name on the current row.
+QStringList ChosenFirstNames(QTableView* list) {
+    QStringList names;
+    QModelIndexList rows = list->selectionModel()->selectedRows(First);
+    std::sort(rows.begin(), rows.end());
+    for (const QModelIndex& row : rows) {
+        names << row.data().toString();
+    }
+    return names;
+}
+
+QString CurrentFirstName(QTableView* list) {
+    const QModelIndex current = list->currentIndex();
+    return current.isValid() ? list->model()->index(current.row(), First).data().toString() : QString();
+}
+
 }  // namespace
 
 class TestPeopleWindow : public QObject {
@@ -115,6 +156,80 @@ private:
     }
 
     QTableView* list() { return child<QTableView>(m_window.data(), "peopleList"); }
+
+    // The file dialogs to come, answered in turn: the type to choose ("json" or "csv") and the file to
+    // accept, or no file to cancel. A question of Qt's own is counted as a failure and answered No.
+    struct FileAnswer {
+        QString type;
+        QString file;
+    };
+    QList<FileAnswer> m_answers;
+    int m_answered = 0;
+    int m_foreignBoxes = 0;
+    std::function<void(QFileDialog*)> m_onDialog;
+    QPointer<QTimer> m_answerer;
+
+    // Answered once the timer's tick is over: a timer does not fire again while its tick is running, and a
+    // dialog's answer may open another.
+    template <typename Answer>
+    static void Later(QObject* dialog, Answer answer) {
+        QMetaObject::invokeMethod(dialog, answer, Qt::QueuedConnection);
+    }
+
+    void AnswerFileDialogs(const QList<FileAnswer>& answers) {
+        m_answers = answers;
+        m_answered = 0;
+        m_foreignBoxes = 0;
+        delete m_answerer;
+        m_answerer = new QTimer(this);
+        m_answerer->setInterval(5);
+        QPointer<QWidget> last;
+        connect(m_answerer, &QTimer::timeout, this, [this, last]() mutable {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                ++m_foreignBoxes;
+                Later(box, [box] { box->done(QMessageBox::No); });
+                return;
+            }
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (dialog && dialog == last && m_foreignBoxes > 0) {
+                Later(dialog,
+                      [dialog] { dialog->reject(); });  // back in the dialog after a question of its own
+                return;
+            }
+            if (!dialog || dialog == last) {
+                return;
+            }
+            last = dialog;
+            const FileAnswer answer = m_answers.value(m_answered++);  // more dialogs than answers: cancelled
+            if (m_onDialog) {
+                m_onDialog(dialog);
+            }
+            if (answer.file.isEmpty()) {
+                Later(dialog, [dialog] { dialog->reject(); });
+                return;
+            }
+            for (const QString& filter : dialog->nameFilters()) {
+                if (filter.contains(QStringLiteral("(*.") + answer.type + u')')) {
+                    dialog->selectNameFilter(filter);
+                }
+            }
+            dialog->selectFile(answer.file);
+            Later(dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });  // as the Save button does
+        });
+        m_answerer->start();
+    }
+
+    // How many file dialogs came; stops answering.
+    int DialogsAnswered() {
+        delete m_answerer;
+        m_onDialog = nullptr;
+        if (m_foreignBoxes > 0) {
+            qWarning("%d questions were asked past the program's message boxes", m_foreignBoxes);
+            return -1;
+        }
+        return m_answered;
+    }
 
 private slots:
     void init() {
@@ -229,6 +344,276 @@ private slots:
         QCOMPARE(FirstNames(m_file->read().people), (QStringList{"ADAM", "ANNA", "MARY"}));
     }
 
+    // --- sorting and finding ---
+
+    // Names sort as the user's language sorts them: a letter with marks beside its base letter, or where the
+    // language has it so, after Z; with no language chosen, beside its base letter.
+    void namesSortAsTheUsersLanguageDoes_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("lastNames");
+        const QStringList beside{"EBERT", "\u00c9LAN", "\u00d6BERG", "OLSEN", "ZORN"};
+        QTest::newRow("German") << "de_DE" << beside;
+        QTest::newRow("English") << "en_US" << beside;
+        QTest::newRow("no language chosen") << "C" << beside;
+        QTest::newRow("Swedish: \u00d6 after Z")
+            << "sv_SE" << QStringList{"EBERT", "\u00c9LAN", "OLSEN", "ZORN", "\u00d6BERG"};
+    }
+
+    void namesSortAsTheUsersLanguageDoes() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, lastNames);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        QList<Person> people;
+        for (const QString last : {"ZORN", "\u00d6BERG", "OLSEN", "\u00c9LAN", "EBERT"}) {
+            people << Someone(QStringLiteral("KIM"), QString(), last, QDate(1970, 1, 1));
+        }
+        open(people);
+        QLocale::setDefault(before);
+        QCOMPARE(Rows(list(), Last), lastNames);
+        // The Last column sorts the same way.
+        ClickHeader(list(), Last);
+        QCOMPARE(Rows(list(), Last), lastNames);
+    }
+
+    // A click on a column's caption sorts by that column, a second click the other way; people alike in it
+    // stay in the list's own order (last, first and middle name, date of birth). The chosen people stay
+    // chosen.
+    void headerClickSortsAndASecondClickReverses_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("ascending");  // first names, top to bottom
+        QTest::addColumn<QStringList>("descending");
+        QTest::newRow("First") << int(First) << QStringList{"ADAM", "ANNA", "JOHN", "MARY"}
+                               << QStringList{"MARY", "JOHN", "ANNA", "ADAM"};
+        QTest::newRow("Middle") << int(Middle) << QStringList{"MARY", "ADAM", "ANNA", "JOHN"}
+                                << QStringList{"JOHN", "ANNA", "MARY", "ADAM"};
+        QTest::newRow("Last") << int(Last) << QStringList{"ANNA", "MARY", "ADAM", "JOHN"}
+                              << QStringList{"ADAM", "JOHN", "MARY", "ANNA"};
+        QTest::newRow("Born") << int(Born) << QStringList{"MARY", "ADAM", "JOHN", "ANNA"}
+                              << QStringList{"ANNA", "JOHN", "ADAM", "MARY"};
+        QTest::newRow("Note") << int(Note) << QStringList{"MARY", "ADAM", "ANNA", "JOHN"}
+                              << QStringList{"JOHN", "ANNA", "MARY", "ADAM"};
+    }
+
+    void headerClickSortsAndASecondClickReverses() {
+        QFETCH(int, column);
+        QFETCH(QStringList, ascending);
+        QFETCH(QStringList, descending);
+        open({kJohn, kMary, kAnna, kAdam});
+        QCOMPARE(Rows(list(), First), (QStringList{"ANNA", "MARY", "ADAM", "JOHN"}));
+        SelectRow(list(), RowOf(list(), QStringLiteral("JOHN")));
+        QHeaderView* header = list()->horizontalHeader();
+
+        ClickHeader(list(), column);
+        QCOMPARE(Rows(list(), First), ascending);
+        QCOMPARE(header->sortIndicatorSection(), column);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(CurrentFirstName(list()), QStringLiteral("JOHN"));
+        QCOMPARE(ChosenFirstNames(list()), QStringList{"JOHN"});
+
+        ClickHeader(list(), column);
+        QCOMPARE(Rows(list(), First), descending);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(CurrentFirstName(list()), QStringLiteral("JOHN"));
+        QCOMPARE(ChosenFirstNames(list()), QStringList{"JOHN"});
+
+        // Find keeps the order chosen: everyone but Anna has an m.
+        QTest::keyClicks(child<QLineEdit>(m_window.data(), "filterBox"), QStringLiteral("m"));
+        QStringList found = descending;
+        found.removeAll(QStringLiteral("ANNA"));
+        QCOMPARE(Rows(list(), First), found);
+    }
+
+    // The Number column sorts by the numbers' values: 11 after 9, not between 1 and 2.
+    void numbersSortByValue() {
+        // Born this year, IVY ANN ABE is 9 + 1 + 1 = 11, a master number that book rules keep.
+        const Person ivy = Someone(QStringLiteral("IVY"), QStringLiteral("ANN"), QStringLiteral("ABE"),
+                                   QDate(kToday.year(), 1, 1));
+        open({kJohn, kMary, kAnna, kAdam, ivy}, kBookRules);
+        const auto values = [this] {
+            QList<int> numbers;
+            for (const QString& number : Rows(list(), Number)) {
+                numbers << number.toInt();
+            }
+            return numbers;
+        };
+        QVERIFY2(values().contains(11), qPrintable(Rows(list(), Number).join(u' ')));
+        ClickHeader(list(), Number);
+        QList<int> sorted = values();
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(values(), sorted);
+        ClickHeader(list(), Number);
+        std::reverse(sorted.begin(), sorted.end());
+        QCOMPARE(values(), sorted);
+    }
+
+    void findIgnoresCaseAndMarks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("no marks typed") << "muller" << QStringList{"HANS"};
+        QTest::newRow("capitals") << "MULLER" << QStringList{"HANS"};
+        QTest::newRow("the marks typed") << "m\u00fcller" << QStringList{"HANS"};
+        QTest::newRow("a capital with marks typed") << "M\u00dcL" << QStringList{"HANS"};
+        QTest::newRow("with and without marks") << "jose" << QStringList{"JOS\u00c9", "JOSE"};
+        QTest::newRow("marks typed, none in a name") << "JOS\u00c9" << QStringList{"JOS\u00c9", "JOSE"};
+        QTest::newRow("a last name") << "garcia" << QStringList{"JOS\u00c9"};
+        QTest::newRow("a note") << "cafe" << QStringList{"JOSE"};
+        QTest::newRow("nobody") << "mueller" << QStringList{};
+    }
+
+    void findIgnoresCaseAndMarks() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, shown);
+        open({Someone(QStringLiteral("HANS"), QString(), QStringLiteral("M\u00dcLLER"), QDate(1950, 3, 3)),
+              Someone(QStringLiteral("JOS\u00c9"), QString(), QStringLiteral("GARC\u00cdA"),
+                      QDate(1960, 4, 4)),
+              Someone(QStringLiteral("Jose"), QString(), QStringLiteral("RUIZ"), QDate(1970, 5, 5),
+                      QStringLiteral("met at the caf\u00e9"))});
+        Type(child<QLineEdit>(m_window.data(), "filterBox"), text);
+        QCOMPARE(Rows(list(), First), shown);
+    }
+
+    // --- the keyboard ---
+
+    void escapeClosesTheWindow_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("in the list") << "peopleList";
+        QTest::newRow("in the find box") << "filterBox";
+        QTest::newRow("on a button") << "importButton";
+    }
+
+    void escapeClosesTheWindow() {
+        QFETCH(QString, focus);
+        open({kJohn, kMary});
+        auto* widget = m_window->findChild<QWidget*>(focus);
+        QVERIFY(widget);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Escape);
+        qx::test::SettleEvents();
+        QVERIFY(m_window.isNull());
+    }
+
+    // When Find leaves people in the list and none of those chosen before, the first is chosen, so that
+    // Open, Edit and Delete work at once; Enter in the find box opens the chosen person.
+    void findChoosesTheFirstFoundAndEnterOpensIt_data() {
+        QTest::addColumn<QString>("chosenBefore");  // a first name, or none
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("chosenAfter");
+        QTest::addColumn<int>("key");
+        QTest::newRow("none chosen, Return") << ""
+                                             << "smith"
+                                             << "ADAM" << int(Qt::Key_Return);
+        QTest::newRow("none chosen, keypad Enter") << ""
+                                                   << "smith"
+                                                   << "ADAM" << int(Qt::Key_Enter);
+        QTest::newRow("the chosen one hidden") << "MARY"
+                                               << "smith"
+                                               << "ADAM" << int(Qt::Key_Return);
+        QTest::newRow("the chosen one still shown") << "JOHN"
+                                                    << "smith"
+                                                    << "JOHN" << int(Qt::Key_Enter);
+        QTest::newRow("found in a note") << ""
+                                         << "cous"
+                                         << "ANNA" << int(Qt::Key_Return);
+        QTest::newRow("nobody found") << "MARY"
+                                      << "zzz"
+                                      << "" << int(Qt::Key_Return);
+    }
+
+    void findChoosesTheFirstFoundAndEnterOpensIt() {
+        QFETCH(QString, chosenBefore);
+        QFETCH(QString, text);
+        QFETCH(QString, chosenAfter);
+        QFETCH(int, key);
+        open({kJohn, kMary, kAnna, kAdam});
+        if (!chosenBefore.isEmpty()) {
+            SelectRow(list(), RowOf(list(), chosenBefore));
+        }
+        QSignalSpy opened(m_window.data(), &PeopleWindow::openRequested);
+        auto* find = child<QLineEdit>(m_window.data(), "filterBox");
+        find->setFocus();
+        QTest::keyClicks(find, text);
+        QCOMPARE(CurrentFirstName(list()), chosenAfter);
+        QCOMPARE(ChosenFirstNames(list()), chosenAfter.isEmpty() ? QStringList() : QStringList{chosenAfter});
+        for (const char* button : {"openButton", "editButton", "deleteButton"}) {
+            QVERIFY2(child<QPushButton>(m_window.data(), button)->isEnabled() == !chosenAfter.isEmpty(),
+                     button);
+        }
+        QTest::keyClick(find, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(opened.count(), chosenAfter.isEmpty() ? 0 : 1);
+        if (!chosenAfter.isEmpty()) {
+            QCOMPARE(opened.at(0).at(0).value<Person>().first, chosenAfter);
+        }
+    }
+
+    // Enter and Return press the button that has the keyboard; back in the list, they open the person and
+    // press no button.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Delete, Return") << "deleteButton" << int(Qt::Key_Return);
+        QTest::newRow("Delete, keypad Enter") << "deleteButton" << int(Qt::Key_Enter);
+        QTest::newRow("Open, Return") << "openButton" << int(Qt::Key_Return);
+        QTest::newRow("Life Chart, keypad Enter") << "lifeChartButton" << int(Qt::Key_Enter);
+    }
+
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        open({kJohn, kMary, kAnna});
+        QSignalSpy opened(m_window.data(), &PeopleWindow::openRequested);
+        QSignalSpy charted(m_window.data(), &PeopleWindow::lifeChartRequested);
+        SelectRow(list(), RowOf(list(), QStringLiteral("MARY")));
+        auto* pressed = child<QPushButton>(m_window.data(), button.toLatin1().constData());
+        pressed->setFocus(Qt::TabFocusReason);
+        QVERIFY(pressed->hasFocus());
+        QTest::keyClick(pressed, Qt::Key(key), keypad);
+        if (button == u"deleteButton") {
+            QCOMPARE(FirstNames(m_file->read().people), (QStringList{"ANNA", "JOHN"}));
+        } else {
+            QSignalSpy& spy = button == u"openButton" ? opened : charted;
+            QCOMPARE(spy.count(), 1);
+            QCOMPARE(spy.at(0).at(0).value<Person>().first, QStringLiteral("MARY"));
+        }
+        const QList<Person> before = m_file->read().people;
+        const qsizetype openedBefore = opened.count();
+
+        SelectRow(list(), RowOf(list(), QStringLiteral("ANNA")));
+        QTest::keyClick(list(), Qt::Key(key), keypad);
+        QCOMPARE(opened.count(), openedBefore + 1);
+        QCOMPARE(opened.last().at(0).value<Person>().first, QStringLiteral("ANNA"));
+        QVERIFY(m_file->read().people == before);
+        QCOMPARE(charted.count(), button == u"lifeChartButton" ? 1 : 0);
+    }
+
+    // Reloading for a person saved elsewhere shows and chooses them, clearing Find only where it hides them.
+    void reloadChoosesThePersonGiven_data() {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("findAfter");
+        QTest::newRow("nothing to find") << ""
+                                         << "";
+        QTest::newRow("found") << "smith"
+                               << "smith";
+        QTest::newRow("hidden by Find") << "jones"
+                                        << "";
+    }
+
+    void reloadChoosesThePersonGiven() {
+        QFETCH(QString, find);
+        QFETCH(QString, findAfter);
+        open({kMary, kAnna, kAdam});
+        SelectRow(list(), RowOf(list(), QStringLiteral("ANNA")));
+        auto* findBox = child<QLineEdit>(m_window.data(), "filterBox");
+        QTest::keyClicks(findBox, find);
+        QVERIFY(m_file->save(kJohn).done);  // as the main window saves
+        m_window->reload(kJohn);
+        QCOMPARE(findBox->text(), findAfter);
+        QVERIFY(Rows(list(), First).contains(QStringLiteral("JOHN")));
+        QCOMPARE(CurrentFirstName(list()), QStringLiteral("JOHN"));
+        QCOMPARE(ChosenFirstNames(list()), QStringList{"JOHN"});
+    }
+
     void openAndChartEmitThePerson_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("chart");
@@ -327,7 +712,7 @@ private slots:
         QTest::keyClick(m_window.data(), Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(m_window->findChild<QDialog*>(QStringLiteral("personDialog")));
         auto* dialog = m_window->findChild<QDialog*>(QStringLiteral("personDialog"));
-        QCOMPARE(child<QLineEdit>(dialog, "lastNameBox")->text(), kJohn.last);
+        QCOMPARE(child<QLineEdit>(dialog, "lastNameBox")->text(), kJohn.last.toUpper());
         QCOMPARE(child<QComboBox>(dialog, "yearList")->currentText(), QStringLiteral("1994"));
         QCOMPARE(child<QComboBox>(dialog, "monthList")->currentIndex(), 6);
         QCOMPARE(child<QComboBox>(dialog, "dayList")->currentText(), QStringLiteral("3"));
@@ -338,14 +723,88 @@ private slots:
         qx::test::SettleEvents();
 
         const QList<Person> people = m_file->read().people;
+        // The name boxes write a to z as capitals, as the main window's do.
         QCOMPARE(FirstNames(people), (QStringList{"JONATHAN", "MARY"}));
         const Person& edited =
             people.constFirst().first == "JONATHAN" ? people.constFirst() : people.constLast();
         QCOMPARE(edited.born, QDate(1994, 7, 4));
         QCOMPARE(edited.note, QStringLiteral("two\nlines"));
-        QCOMPARE(edited.middle, kJohn.middle);
+        QCOMPARE(edited.middle, kJohn.middle.toUpper());
         QCOMPARE(Rows(list(), First), (QStringList{"MARY", "JONATHAN"}));
         QCOMPARE(m_window->findChild<QDialog*>(QStringLiteral("personDialog")), nullptr);
+    }
+
+    // The Edit boxes write names as the main window's boxes do: a to z as capitals, and where letters with
+    // marks count, those as capitals too.
+    void editBoxesWriteNamesAsTheFormDoes_data() {
+        QTest::addColumn<bool>("foldMarks");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("A to Z") << false << QStringLiteral("JOS\u00e9 M\u00fcLLER");
+        QTest::newRow("letters with marks count") << true << QStringLiteral("JOS\u00c9 M\u00dcLLER");
+    }
+
+    void editBoxesWriteNamesAsTheFormDoes() {
+        QFETCH(bool, foldMarks);
+        QFETCH(QString, shown);
+        open({kJohn}, foldMarks ? qx::test::With(kProgramRules, Rule::Letters, int(LetterRule::FoldMarks))
+                                : kProgramRules);
+        SelectRow(list(), 0);
+        child<QPushButton>(m_window.data(), "editButton")->click();
+        auto* dialog = m_window->findChild<QDialog*>(QStringLiteral("personDialog"));
+        QVERIFY(dialog);
+        // The person's names as the form would show them.
+        QCOMPARE(child<QLineEdit>(dialog, "firstNameBox")->text(), QStringLiteral("JOHN"));
+        QCOMPARE(child<QLineEdit>(dialog, "middleNameBox")->text(), QStringLiteral("PAUL"));
+        auto* middle = child<QLineEdit>(dialog, "middleNameBox");
+        middle->setFocus();
+        middle->selectAll();
+        Type(middle, QStringLiteral("jos\u00e9 m\u00fcller"));
+        QCOMPARE(middle->text(), shown);
+        child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        const QList<Person> people = m_file->read().people;
+        QCOMPARE(people.size(), 1);
+        // Kept in the one form of a name, every letter a capital, whatever the boxes showed.
+        QCOMPARE(people.constFirst().middle, QStringLiteral("JOS\u00c9 M\u00dcLLER"));
+    }
+
+    // The date of birth is chosen as in the main window: Month, Day, Year, left to right and in the order
+    // of the Tab key, with the main window's lists.
+    void editDateOfBirthIsMonthDayYear() {
+        open({kJohn});
+        SelectRow(list(), 0);
+        child<QPushButton>(m_window.data(), "editButton")->click();
+        auto* dialog = m_window->findChild<QDialog*>(QStringLiteral("personDialog"));
+        QVERIFY(dialog);
+        auto* month = child<QComboBox>(dialog, "monthList");
+        auto* day = child<QComboBox>(dialog, "dayList");
+        auto* year = child<QComboBox>(dialog, "yearList");
+        const auto left = [dialog](QWidget* w) { return w->mapTo(dialog, QPoint(0, 0)).x(); };
+        QVERIFY2(left(month) < left(day) && left(day) < left(year),
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(left(month)).arg(left(day)).arg(left(year))));
+        child<QLineEdit>(dialog, "lastNameBox")->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            visited << dialog->focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"monthList", "dayList", "yearList"}));
+        const auto entries = [](QComboBox* combo) {
+            QStringList all;
+            for (int i = 0; i < combo->count(); ++i) {
+                all << combo->itemText(i);
+            }
+            return all;
+        };
+        QCOMPARE(entries(month), (QStringList{"January", "February", "March", "April", "May", "June", "July",
+                                              "August", "September", "October", "November", "December"}));
+        QCOMPARE(entries(day).size(), 31);
+        QCOMPARE(entries(day).constLast(), QStringLiteral("31"));
+        QCOMPARE(entries(year).constFirst(), QString::number(kFirstBirthYear));
+        QCOMPARE(entries(year).constLast(), QString::number(kLastBirthYear));
+        QCOMPARE(month->currentText(), QStringLiteral("July"));
+        QCOMPARE(day->currentText(), QStringLiteral("3"));
+        QCOMPARE(year->currentText(), QStringLiteral("1994"));
+        dialog->reject();
     }
 
     // Made into another saved person by Edit, the two are joined only when the user says so, naming that
@@ -419,34 +878,34 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::newRow("no first name") << ""
                                        << ""
-                                       << "Smith" << 1 << 1 << "Please Enter Your First Name"
+                                       << "SMITH" << 1 << 1 << "Please Enter Your First Name"
                                        << "firstNameBox";
-        QTest::newRow("no last name") << "John"
+        QTest::newRow("no last name") << "JOHN"
                                       << ""
                                       << "" << 1 << 1 << "Please Enter Your Last Name"
                                       << "lastNameBox";
         QTest::newRow("first name without a letter")
             << "123"
             << ""
-            << "Smith" << 1 << 1 << "Please Enter Your First Name Using The Letters A To Z"
+            << "SMITH" << 1 << 1 << "Please Enter Your First Name Using The Letters A To Z"
             << "firstNameBox";
         QTest::newRow("middle name without a letter")
-            << "John"
+            << "JOHN"
             << "--"
-            << "Smith" << 1 << 1 << "Please Enter Your Middle Name Using The Letters A To Z"
+            << "SMITH" << 1 << 1 << "Please Enter Your Middle Name Using The Letters A To Z"
             << "middleNameBox";
         QTest::newRow("last name of blanks")
-            << "John"
+            << "JOHN"
             << ""
             << "   " << 1 << 1 << "Please Enter Your Last Name Using The Letters A To Z"
             << "lastNameBox";
-        QTest::newRow("30 February") << "John"
+        QTest::newRow("30 February") << "JOHN"
                                      << ""
-                                     << "Smith" << 30 << 2 << "Please Enter Correct Date Or Month!"
+                                     << "SMITH" << 30 << 2 << "Please Enter Correct Date Or Month!"
                                      << "dayList";
-        QTest::newRow("31 April") << "John"
+        QTest::newRow("31 April") << "JOHN"
                                   << ""
-                                  << "Smith" << 31 << 4 << "Please Enter Correct Date Or Month !"
+                                  << "SMITH" << 31 << 4 << "Please Enter Correct Date Or Month !"
                                   << "dayList";
     }
 
@@ -578,6 +1037,133 @@ private slots:
             QVERIFY(bytes.contains("JOHN") && bytes.contains("1961-12-31"));
             QVERIFY(!bytes.startsWith('{'));
         }
+    }
+
+    // Export writes the format that the chosen file's name ends with, whatever type is chosen in the dialog;
+    // a name without either ending takes the chosen type's ending before anything is asked or written.
+    void exportFollowsTheNameItIsGiven_data() {
+        QTest::addColumn<QString>("type");        // the type chosen in the dialog: "json" or "csv"
+        QTest::addColumn<QString>("typed");       // the name typed
+        QTest::addColumn<QStringList>("before");  // files in the folder beforehand
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("CSV chosen, no ending") << "csv"
+                                               << "people" << QStringList{} << "people.csv"
+                                               << "csv";
+        QTest::newRow("JSON chosen, no ending") << "json"
+                                                << "people" << QStringList{} << "people.json"
+                                                << "json";
+        QTest::newRow("CSV chosen, .JSON typed") << "csv"
+                                                 << "out.JSON" << QStringList{} << "out.JSON"
+                                                 << "json";
+        QTest::newRow("JSON chosen, .Csv typed") << "json"
+                                                 << "out.Csv" << QStringList{} << "out.Csv"
+                                                 << "csv";
+        QTest::newRow("another ending") << "csv"
+                                        << "people.txt" << QStringList{} << "people.txt.csv"
+                                        << "csv";
+        QTest::newRow("a JSON file of the name is left alone")
+            << "csv"
+            << "people" << QStringList{"people.json"} << "people.csv"
+            << "csv";
+        QTest::newRow("a CSV file of the name is left alone")
+            << "json"
+            << "people" << QStringList{"people.csv"} << "people.json"
+            << "json";
+    }
+
+    void exportFollowsTheNameItIsGiven() {
+        QFETCH(QString, type);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, before);
+        QFETCH(QString, written);
+        QFETCH(QString, format);
+        open({kJohn, kMary});
+        QTemporaryDir dir;
+        for (const QString& name : before) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("as it was");
+        }
+        qx::test::MessageRecorder messages(QMessageBox::No);
+        AnswerFileDialogs({{type, dir.filePath(typed)}});
+        child<QPushButton>(m_window.data(), "exportButton")->click();
+        QCOMPARE(DialogsAnswered(), 1);
+        QCOMPARE(messages.requests.size(), 1);
+        QCOMPARE(messages.requests.constFirst().icon, QMessageBox::Information);
+        QVERIFY2(messages.texts().constFirst().contains(QDir::toNativeSeparators(dir.filePath(written))),
+                 qPrintable(messages.texts().constFirst()));
+        QStringList expected = before;
+        expected << written;
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<Person> people = m_file->read().people;
+        QCOMPARE(file.readAll(), format == u"csv" ? PeopleCsv(people) : PeopleJson(people));
+        for (const QString& name : before) {
+            QFile untouched(dir.filePath(name));
+            QVERIFY(untouched.open(QIODevice::ReadOnly));
+            QCOMPARE(untouched.readAll(), QByteArray("as it was"));
+        }
+    }
+
+    // The question before a file is replaced names the file that would be written; No goes back to the
+    // dialog and writes nothing.
+    void exportAsksBeforeReplacingTheFileItWrites_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("replaced") << true;
+        QTest::newRow("kept") << false;
+    }
+
+    void exportAsksBeforeReplacingTheFileItWrites() {
+        QFETCH(bool, replace);
+        open({kJohn, kMary});
+        QTemporaryDir dir;
+        {
+            QFile file(dir.filePath(QStringLiteral("people.csv")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("as it was");
+        }
+        qx::test::MessageRecorder messages(replace ? QMessageBox::Yes : QMessageBox::No);
+        // Without replacing, the dialog comes again and is cancelled.
+        AnswerFileDialogs(
+            {{QStringLiteral("csv"), dir.filePath(QStringLiteral("people"))}, {QString(), QString()}});
+        child<QPushButton>(m_window.data(), "exportButton")->click();
+        QCOMPARE(DialogsAnswered(), replace ? 1 : 2);
+        QVERIFY(!messages.requests.isEmpty());
+        const MessageRequest& question = messages.requests.constFirst();
+        QVERIFY2(question.text.contains(QStringLiteral("people.csv")), qPrintable(question.text));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(messages.requests.size(), replace ? 2 : 1);  // then what was exported
+        QFile file(dir.filePath(QStringLiteral("people.csv")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), replace ? PeopleCsv(m_file->read().people) : QByteArray("as it was"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"people.csv"});
+    }
+
+    // Import takes the people files this program writes, and every file dialog opens in the folder last
+    // used.
+    void importOffersPeopleFilesInTheFolderLastUsed() {
+        open({kJohn, kMary});
+        QTemporaryDir dir;
+        AnswerFileDialogs({{QStringLiteral("json"), dir.filePath(QStringLiteral("p"))}});
+        qx::test::MessageRecorder messages;
+        child<QPushButton>(m_window.data(), "exportButton")->click();
+        QCOMPARE(DialogsAnswered(), 1);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("p.json"))));
+
+        QStringList filters;
+        QString folder;
+        m_onDialog = [&](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            folder = dialog->directory().absolutePath();
+        };
+        AnswerFileDialogs({{QString(), QString()}});
+        child<QPushButton>(m_window.data(), "importButton")->click();
+        QCOMPARE(DialogsAnswered(), 1);
+        QCOMPARE(filters, QStringList{"People files (*.json *.csv)"});
+        QCOMPARE(folder, QDir(dir.path()).absolutePath());
     }
 
     void unusableEntryIsListedButCannotBeOpened() {

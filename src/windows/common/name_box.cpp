@@ -1,4 +1,4 @@
-#include "windows/main/name_box.h"
+#include "windows/common/name_box.h"
 
 #include <QAction>
 #include <QApplication>
