@@ -63,7 +63,17 @@ std::optional<QByteArray> FileBytes(const QString& path, PeopleRead& result) {
         result.message = Unreadable(path, file.errorString());
         return std::nullopt;
     }
-    QByteArray bytes = file.read(kLargestFile + 1);
+    // In pieces, as large as the file says it is: asking for the largest size at once would set that much
+    // memory aside on every read.
+    QByteArray bytes;
+    bytes.reserve(std::min(info.size(), kLargestFile) + 1);
+    while (bytes.size() <= kLargestFile) {
+        const QByteArray piece = file.read(std::max<qint64>(info.size() + 1 - bytes.size(), 64 * 1024));
+        if (piece.isEmpty()) {
+            break;
+        }
+        bytes += piece;
+    }
     if (bytes.size() > kLargestFile) {
         result.message = Unreadable(path, QStringLiteral("it is too large to be a list of people"));
         return std::nullopt;
