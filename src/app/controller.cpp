@@ -245,10 +245,12 @@ void Controller::savePerson() {
     if (!saved.movedAsideTo.isEmpty()) {
         MessageBox::show(m_main, QMessageBox::Information, saved.message);
     }
+    // The person as the list keeps them: their names in the one form the file holds.
+    const Person& kept = saved.saved;
     m_main->showNotice(
-        QStringLiteral("Saved %1 to your people.").arg(FullName(person.first, person.middle, person.last)));
+        QStringLiteral("Saved %1 to your people.").arg(FullName(kept.first, kept.middle, kept.last)));
     if (m_peopleWindow) {
-        m_peopleWindow->reload(person);
+        m_peopleWindow->reload(kept);
     }
 }
 

@@ -4,32 +4,6 @@ namespace qx {
 
 namespace {
 
-// Digits of `value` into `at`, `count` of them, zeros in front.
-void WriteDigits(char16_t* at, int value, int count) {
-    for (int i = count - 1; i >= 0; --i, value /= 10) {
-        at[i] = static_cast<char16_t>(u'0' + value % 10);
-    }
-}
-
-bool WriteIsoDay(QDate day, char16_t* out) {
-    int year = 0;
-    int month = 0;
-    int dayOfMonth = 0;
-    day.getDate(&year, &month, &dayOfMonth);
-    if (!day.isValid() || year < 1 || year > 9999) {
-        return false;
-    }
-    WriteDigits(out, year, 4);
-    out[4] = u'-';
-    WriteDigits(out + 5, month, 2);
-    out[7] = u'-';
-    WriteDigits(out + 8, dayOfMonth, 2);
-    return true;
-}
-
-constexpr int kIsoDayLength = 10;
-constexpr int kMomentLength = 24;
-
 // Notes compared as the user reads them: blanks around a note are not a difference.
 QString Joined(const QString& laterNote, const QString& earlierNote) {
     const QString later = laterNote.trimmed();
@@ -134,34 +108,12 @@ QString BornText(const Person& person) {
     return person.born.isValid() ? IsoDayText(person.born) : person.bornText;
 }
 
-// By hand rather than through toString and its locale machinery: a list of people writes thousands of
-// these.
 QString IsoDayText(QDate day) {
-    char16_t text[kIsoDayLength];
-    return WriteIsoDay(day, text) ? QString(reinterpret_cast<const QChar*>(text), kIsoDayLength)
-                                  : day.toString(Qt::ISODate);
+    return day.toString(Qt::ISODate);
 }
 
 QString MomentText(const QDateTime& moment) {
-    if (!moment.isValid()) {
-        return {};
-    }
-    const QDateTime utc = moment.toUTC();
-    char16_t text[kMomentLength];
-    if (!WriteIsoDay(utc.date(), text)) {
-        return utc.toString(Qt::ISODateWithMs);
-    }
-    const QTime time = utc.time();
-    text[10] = u'T';
-    WriteDigits(text + 11, time.hour(), 2);
-    text[13] = u':';
-    WriteDigits(text + 14, time.minute(), 2);
-    text[16] = u':';
-    WriteDigits(text + 17, time.second(), 2);
-    text[19] = u'.';
-    WriteDigits(text + 20, time.msec(), 3);
-    text[23] = u'Z';
-    return QString(reinterpret_cast<const QChar*>(text), kMomentLength);
+    return moment.isValid() ? moment.toUTC().toString(Qt::ISODateWithMs) : QString();
 }
 
 }  // namespace qx
