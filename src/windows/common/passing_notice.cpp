@@ -39,7 +39,9 @@ void PassingNotice::say(const QString& text, std::chrono::milliseconds shownFor)
     setAccessibleName(text);  // tells screen readers the name changed
     const QWidget* over = parentWidget();
     const int room = over->width() - 2 * kGap;
-    const int width = std::min(sizeHint().width(), room);
+    // On one line where it fits: a label that wraps words asks for less width than its text takes.
+    const int oneLine = fontMetrics().horizontalAdvance(text) + 2 * (margin() + frameWidth() + indent() + 2);
+    const int width = std::min(std::max(sizeHint().width(), oneLine), room);
     const int height = std::min(heightForWidth(width), over->height() - 2 * kGap);
     setGeometry((over->width() - width) / 2, over->height() - kGap - height, width, height);
     raise();
