@@ -1,6 +1,7 @@
 # make run   - set up, build and start the program
 # make test  - set up, build and run every test headless, and the same suite under the sanitizers beside it
 # make check-sanitized - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
+# make check-release - build everything optimised, as the package and the benchmarks are, warnings as errors
 # make fuzz  - build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60)
 # make bench - build optimised and print the reckoning, life chart, start-up, Next, Life Chart and people figures
 # make package       - build the Debian package in build-package/ (Release)
@@ -18,7 +19,7 @@ endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PROGRAM := qx-ririvoz-idazi-vividu
 
-.PHONY: all setup configure build run test check-sanitized check-format fuzz bench package package-check clean
+.PHONY: all setup configure build run test check-sanitized check-release check-format fuzz bench package package-check clean
 
 all: build
 
@@ -74,6 +75,16 @@ check-sanitized: setup $(ASAN_BUILD)/CMakeCache.txt
 check-format:
 	tools/check-format.sh
 
+# GCC warns at -O2 and above of things it does not see in a debug build; CI builds this way too.
+RELEASE_BUILD ?= build-release
+
+$(RELEASE_BUILD)/CMakeCache.txt:
+	@$(MAKE) --no-print-directory setup
+	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQX_WERROR=ON $(CMAKE_FLAGS)
+
+check-release: setup $(RELEASE_BUILD)/CMakeCache.txt
+	cmake --build $(RELEASE_BUILD)
+
 # libFuzzer needs clang; only this target installs and uses it.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -121,4 +132,4 @@ package-check: package
 	tools/check-package.sh $(PACKAGE_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

@@ -21,7 +21,9 @@ std::string Number(std::int64_t n) {
 }
 
 std::string TwoDigits(int n) {
-    return (n < 10 ? "0" : "") + Number(n);
+    std::string text(n < 10 ? 1 : 0, '0');
+    text += Number(n);
+    return text;
 }
 
 bool ByBirthday(const LifeChart& chart) {
@@ -86,7 +88,8 @@ std::string UncountedText(std::u16string_view name, LetterRule rule) {
     }
     std::string out = "  Not counted:";
     for (const std::u16string_view character : uncounted.characters) {
-        out += " " + Utf8FromUtf16(character);
+        out += ' ';
+        out += Utf8FromUtf16(character);
     }
     return out + (uncounted.more ? " and more\n" : "\n");
 }

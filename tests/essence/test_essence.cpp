@@ -444,7 +444,12 @@ private slots:
                 name += u"JOHN";
             }
         } else {
-            name = u"J" + std::u16string(length - 4, u'-') + u"OHN";
+            // J, dashes, OHN; set by place, as GCC 12 sees overlaps in the appends that are not there.
+            name.assign(length, u'-');
+            name[0] = u'J';
+            name[length - 3] = u'O';
+            name[length - 2] = u'H';
+            name[length - 1] = u'N';
         }
         QCOMPARE(int(name.size()), length);
         QCOMPARE(int(NameTransit(name, static_cast<std::int16_t>(age))), transit);

@@ -34,6 +34,8 @@ bool IsLowerLetterWithMarks(QChar c) {
 // QLineEdit::paste or insert called through a QLineEdit pointer). Rewriting the text this way clears the
 // box's undo history, as setText does; text that the user enters is upper-cased before it gets here.
 class UpperCaseLetters final : public QValidator {
+    Q_OBJECT
+
 public:
     using QValidator::QValidator;
 
@@ -176,3 +178,5 @@ void NameBox::endUndoStep() {
 }
 
 }  // namespace qx
+
+#include "name_box.moc"

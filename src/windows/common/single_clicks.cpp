@@ -9,6 +9,8 @@ namespace qx {
 namespace {
 
 class DoubleClickFilter final : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 
@@ -28,3 +30,5 @@ void CountDoubleClickOnce(QWidget* widget) {
 }
 
 }  // namespace qx
+
+#include "single_clicks.moc"

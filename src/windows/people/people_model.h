@@ -22,6 +22,8 @@ namespace qx {
 QString FoldedForFinding(const QString& text);
 
 class PeopleModel : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
     enum Column { FirstColumn, MiddleColumn, LastColumn, BornColumn, NumberColumn, NoteColumn, ColumnCount };
     // Where a row's person is in people(), on every column.
