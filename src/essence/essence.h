@@ -1,6 +1,6 @@
 #pragma once
-// The reckoning of the Ririvoz Idazi Vividu by this program's own rules, as the main window has always
-// asked for it: names and the birth year as typed. Plain functions, no state, no clock.
+// The reckoning of the Ririvoz Idazi Vividu by this program's own rules from the names and the birth year as
+// typed. Plain functions, no state, no clock.
 
 #include <chrono>
 #include <cstdint>

@@ -89,7 +89,7 @@ std::optional<QDate> IsoDay(QStringView text) {
 }
 
 // The moments this program writes, "YYYY-MM-DDTHH:MM:SS.mmmZ", read plainly: Qt's general ISO 8601 parser
-// takes most of the time of reading a long list. Anything else goes through that parser.
+// is slow for thousands of them. Anything else goes through that parser.
 std::optional<QDateTime> WrittenMoment(QStringView text) {
     if (text.size() != 24 || text[10] != u'T' || text[13] != u':' || text[16] != u':' || text[19] != u'.' ||
         text[23] != u'Z') {

@@ -24,7 +24,7 @@ std::u16string U16(const QString& text) {
     return text.toStdU16String();
 }
 
-// The chart by this program's rules, from a birth year as the main window has always taken it.
+// The chart by this program's rules, from a birth year as typed.
 LifeChart ChartOf(std::u16string_view first, std::u16string_view middle, std::u16string_view last,
                   std::int64_t birthYear, int firstAge = kLifeChartFirstAge,
                   int lastAge = kLifeChartLastAge) {

@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(B(ResultText(n, rules)), B(pieces[0] + pieces[1] + pieces[2] + pieces[3] + pieces[4]));
     }
 
-    // This program's own rules name nothing: the text is the one it has always been.
+    // This program's own rules name nothing: the text is the plain one.
     void programRulesNameNothing() {
         QVERIFY(RulesLine(kProgramRules).empty());
         QCOMPARE(B(ResultText(7, kProgramRules)), B(ResultText(7)));

@@ -48,7 +48,7 @@ std::optional<InputProblem> CheckPersonInput(const PersonInput& input, LetterRul
         return problem("Please Specify Your Birth Year", Field::Year);
     }
     if (!QDate::isValid(input.year, input.month, input.day)) {
-        // The two messages differ by a blank, as they always have: February's and the thirty-day months'.
+        // The two messages differ by a blank: February's and the thirty-day months'.
         return problem(
             input.month == 2 ? "Please Enter Correct Date Or Month!" : "Please Enter Correct Date Or Month !",
             Field::WholeDate);
