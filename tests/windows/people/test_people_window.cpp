@@ -1242,6 +1242,16 @@ private slots:
         }
         QVERIFY(!list()->accessibleName().isEmpty());
         QVERIFY(!child<QLineEdit>(m_window.data(), "filterBox")->accessibleName().isEmpty());
+
+        // The Edit dialog fits as well.
+        SelectRow(list(), 0);
+        child<QPushButton>(m_window.data(), "editButton")->click();
+        auto* dialog = m_window->findChild<QDialog*>(QStringLiteral("personDialog"));
+        QVERIFY(dialog);
+        const QSize dialogLeast = dialog->minimumSizeHint();
+        QVERIFY2(dialogLeast.width() <= room.width() && dialogLeast.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(dialogLeast.width()).arg(dialogLeast.height())));
+        dialog->reject();
     }
 
     void closingDeletesTheWindow() {
