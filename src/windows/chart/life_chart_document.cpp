@@ -100,9 +100,8 @@ void PaintLifeChartDocument(QPainter& painter, const QRect& page, const std::fun
         painter.drawText(QRectF(page.left(), y, captionWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
                          caption);
         painter.setFont(bold);
-        QString shown = value;
-        shown.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-        shown = painter.fontMetrics().elidedText(shown, Qt::ElideRight, page.width() - captionWidth);
+        const QString shown =
+            painter.fontMetrics().elidedText(OneLine(value), Qt::ElideRight, page.width() - captionWidth);
         painter.drawText(QRectF(page.left() + captionWidth, y, page.width() - captionWidth, line),
                          Qt::AlignLeft | Qt::AlignVCenter, shown);
         y += line;

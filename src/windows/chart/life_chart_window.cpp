@@ -34,8 +34,7 @@ constexpr qreal kPageMarginMm = 15;
 // Name labels show the whole name in their tooltip; a long name may run past the label's end but never makes
 // the window wider.
 void ShowName(QLabel* label, const QString& text) {
-    QString oneLine = text;
-    oneLine.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    const QString oneLine = OneLine(text);
     label->setText(oneLine);
     label->setToolTip(oneLine);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

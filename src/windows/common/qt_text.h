@@ -21,6 +21,17 @@ inline QString TrimBlanks(const QString& text) {
     return QString(reinterpret_cast<const QChar*>(trimmed.data()), static_cast<qsizetype>(trimmed.size()));
 }
 
+// A text as one line shows it: each line break (CR or LF) a blank, so that a note or a pasted name keeps its
+// length and its words apart.
+inline QString OneLine(const QString& text) {
+    if (!text.contains(u'\n') && !text.contains(u'\r')) {
+        return text;
+    }
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return line;
+}
+
 // A copy of the text's UTF-16 units, for the reckoning to keep.
 inline std::u16string Utf16(const QString& text) {
     return std::u16string(Utf16View(text));

@@ -12,16 +12,6 @@ namespace qx {
 
 namespace {
 
-// As a line of the list shows it.
-QString OneLine(const QString& text) {
-    if (!text.contains(u'\n') && !text.contains(u'\r')) {
-        return text;
-    }
-    QString line = text;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return line;
-}
-
 QString WhyUnusable(const Person& person) {
     return QStringLiteral("This entry cannot be used: %1").arg(person.problem);
 }
