@@ -90,7 +90,7 @@ Person PersonDialog::edited() const {
     person.middle = m_middle->text();
     person.last = m_last->text();
     person.born = QDate(m_born->year(), m_born->month(), m_born->day());
-    person.bornText = person.born.toString(Qt::ISODate);
+    person.bornText = IsoDayText(person.born);
     person.note = m_note->toPlainText();
     person.problem.clear();
     return person;
