@@ -7,7 +7,6 @@
 #include <random>
 
 #include "app/promo_draw.h"
-#include "essence/essence.h"
 #include "windows/about/about_window.h"
 #include "windows/chart/life_chart_window.h"
 #include "windows/common/message_box.h"

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "essence/essence.h"
+#include "essence/letters.h"
+#include "essence/reckoning.h"
 
 namespace qx {
 

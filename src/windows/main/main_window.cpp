@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "essence/essence.h"
 #include "ui_main_window.h"
 #include "web/open/open_site_page.h"
 #include "windows/common/birth_date_lists.h"

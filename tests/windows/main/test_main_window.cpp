@@ -21,7 +21,6 @@
 #include <memory>
 
 #include "build_config.h"
-#include "essence/essence.h"
 #include "essence/result_text.h"
 #include "support/find_child.h"
 #include "windows/common/link_label.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The reckoning of the Ririvoz Idazi Vividu by this program's own rules from the names and the birth year as
-// typed. Plain functions, no state, no clock.
+// The reckoning by this program's own rules from the names and the birth year as typed, as its first version
+// offered it. The program reckons through reckoning.h; the tests, the fuzzer and the benchmarks keep this one
+// as a second, plainer reading to hold it to. Plain functions, no state, no clock.
 
 #include <chrono>
 #include <cstdint>
