@@ -99,7 +99,8 @@ int Measure(Kind kind, const char* title, int runs) {
 
         qx::PeopleFile windowsFile(path);
         timer.restart();
-        auto* window = new qx::PeopleWindow(windowsFile, qx::kProgramRules, [] { return QDate(2026, 6, 1); });
+        auto* window =
+            new qx::PeopleWindow(windowsFile, qx::kProgramRules, qx::StoppedClock(QDate(2026, 6, 1)));
         window->show();
         if (!QTest::qWaitForWindowExposed(window)) {
             return 1;

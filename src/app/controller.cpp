@@ -41,7 +41,7 @@ Controller::Controller(Options options)
     : m_clock(options.clock ? std::move(options.clock) : SystemClock()),
       m_draw(std::move(options.draw)),
       m_instance(std::move(options.instanceLockPath)),
-      m_people(options.peoplePath) {}
+      m_people(options.peoplePath, m_clock) {}
 
 Controller::~Controller() {
     for (const QPointer<LifeChartWindow>& chart : m_charts) {
@@ -152,7 +152,7 @@ void Controller::reckonResult() {
     // Today is read now, not at start: a program left open over New Year (or a birthday) reckons with the
     // new age.
     const EssenceNumber number =
-        ReckonNumber(m_resultInput.names(), m_resultInput.born, m_rules, ToDate(m_clock()));
+        ReckonNumber(m_resultInput.names(), m_resultInput.born, m_rules, ToDate(Today(m_clock)));
     m_result->ComposeResultText(number, m_rules);
 }
 

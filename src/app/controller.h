@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "app/single_instance.h"
+#include "clock/clock.h"
 #include "essence/reckoning.h"
 #include "people/people_file.h"
-#include "windows/common/clock.h"
 
 class QWidget;
 
@@ -30,7 +30,7 @@ class Controller : public QObject {
     Q_OBJECT
 public:
     struct Options {
-        // Today's date, asked at each use; empty means the system clock.
+        // The moment now, asked at each use; empty means the system clock.
         Clock clock;
         // Uniform draws in [0, 1); empty means a generator seeded from the clock.
         std::function<double()> draw;

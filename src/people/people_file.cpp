@@ -227,7 +227,7 @@ PeopleRead PeopleFile::read() const {
 }
 
 QString PeopleFile::asideName() const {
-    const QString stem = m_path + QStringLiteral(".unreadable-") + IsoDayText(m_clock().date());
+    const QString stem = m_path + QStringLiteral(".unreadable-") + IsoDayText(Today(m_clock));
     QString name = stem;
     for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n) {
         name = stem + QLatin1Char('-') + QString::number(n);

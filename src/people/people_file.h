@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "clock/clock.h"
 #include "people/person.h"
 
 namespace qx {
@@ -54,7 +55,6 @@ struct PeopleImport : PeopleChange {
 
 class PeopleFile {
 public:
-    using Clock = std::function<QDateTime()>;
     // Asked, with a question in the user's words, before a file that cannot be read is set aside for a new
     // list; true to go on.
     using AskToStartAnew = std::function<bool(const QString& question)>;
@@ -65,7 +65,7 @@ public:
     static QString oldDefaultPath();
 
     // Without a path, the default one, taking over the file of the old place when there is none yet.
-    explicit PeopleFile(QString path = {}, Clock clock = &QDateTime::currentDateTimeUtc);
+    explicit PeopleFile(QString path = {}, Clock clock = SystemClock());
 
     const QString& path() const;
 

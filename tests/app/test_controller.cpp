@@ -67,7 +67,7 @@ const QDate kToday(2024, 6, 1);
 
 Controller::Options options(const QString& lockPath, double draw = 0.5) {
     // Each test's people file beside its lock, never the user's.
-    return {[] { return kToday; }, [draw] { return draw; }, lockPath,
+    return {StoppedClock(kToday), [draw] { return draw; }, lockPath,
             lockPath + QStringLiteral(".people.json")};
 }
 
@@ -221,7 +221,7 @@ private slots:
         bool mainShownWhenDrawn = false;
         int draws = 0;
         Controller* self = nullptr;
-        Controller controller({[] { return kToday; },
+        Controller controller({StoppedClock(kToday),
                                [&] {
                                    ++draws;
                                    mainShownWhenDrawn = self->mainWindow() && self->mainWindow()->isVisible();
@@ -255,7 +255,7 @@ private slots:
                         .arg(draws);
             return QMessageBox::No;
         });
-        Controller controller({[] { return kToday; },
+        Controller controller({StoppedClock(kToday),
                                [&] {
                                    ++draws;
                                    return 0.5;
@@ -428,7 +428,7 @@ private slots:
                  number);
 
         storeReminderDate(today);
-        Controller controller({[today] { return today; }, [] { return 0.5; }, m_dir.filePath("next.lock"),
+        Controller controller({StoppedClock(today), [] { return 0.5; }, m_dir.filePath("next.lock"),
                                m_dir.filePath("next.people.json")});
         QVERIFY(controller.start());
         MainWindow* main = controller.mainWindow();
@@ -476,8 +476,8 @@ private slots:
         // Left open over New Year: the second Next reckons with the new age.
         QDate today(2024, 12, 31);
         storeReminderDate(today);
-        Controller controller({[&today] { return today; }, [] { return 0.5; }, m_dir.filePath("clock.lock"),
-                               m_dir.filePath("clock.people.json")});
+        Controller controller({[&today] { return StoppedClock(today)(); }, [] { return 0.5; },
+                               m_dir.filePath("clock.lock"), m_dir.filePath("clock.people.json")});
         QVERIFY(controller.start());
         enterNames(controller.mainWindow(), QStringLiteral("JOHN"), QStringLiteral("SMITH"),
                    QStringLiteral("1996"));

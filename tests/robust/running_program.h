@@ -91,7 +91,7 @@ public:
             return request.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
         });
         Controller::Options options;
-        options.clock = [] { return QDate(2025, 6, 1); };
+        options.clock = StoppedClock(QDate(2025, 6, 1));
         options.draw = [] { return 0.25; };
         options.instanceLockPath = m_home.filePath(QStringLiteral("instance.lock"));
         program = std::make_unique<Controller>(options);

@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
+#include "clock/clock.h"
 #include "support/recorders.h"
-#include "windows/common/clock.h"
 #include "windows/common/link_label.h"
 
 namespace qx::test {
@@ -34,7 +34,7 @@ inline std::unique_ptr<QSettings> TestSettings(const QTemporaryDir& dir, QDate t
 }
 
 inline Clock FixedClock(QDate today) {
-    return [today] { return today; };
+    return StoppedClock(today);
 }
 
 // The first label under `root` whose text does not fit in what the label and all its containers up to

@@ -128,7 +128,7 @@ void LifeChartWindow::showChart() {
     m_ui->lblRules->setText(QStringLiteral("Rules: ") + FromUtf8(RulesSummary(m_chart.rules)));
 
     m_chart = ComputeLifeChart(m_chart.input, m_chart.rules);
-    m_presentAge = PresentAge(m_chart, ToDate(m_clock()));
+    m_presentAge = PresentAge(m_chart, ToDate(Today(m_clock)));
     m_ui->picture->setChart(m_chart.rows, m_presentAge);
     fillTable();
 }

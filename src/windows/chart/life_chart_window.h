@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "clock/clock.h"
 #include "essence/life_chart.h"
 #include "windows/chart/life_chart_document.h"
-#include "windows/common/clock.h"
 
 namespace Ui {
 class LifeChartWindow;

@@ -32,7 +32,7 @@ MainWindow::MainWindow(QSettings& settings, Clock clock, QWidget* parent)
     setWindowTitle(kWindowCaption);
     setUpWindow();
 
-    CheckUpdateReminder(settings, clock(), this);
+    CheckUpdateReminder(settings, Today(clock), this);
     m_date.emplace(m_ui->cboMonth, m_ui->cboDay, m_ui->cboYear);
     m_ui->cboDay->setCurrentIndex(0);
     m_ui->cboMonth->setCurrentIndex(0);

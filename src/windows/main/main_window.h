@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "clock/clock.h"
 #include "essence/reckoning.h"
 #include "windows/common/birth_date_lists.h"
-#include "windows/common/clock.h"
 
 namespace Ui {
 class MainWindow;

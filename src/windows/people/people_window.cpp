@@ -128,7 +128,7 @@ void PeopleWindow::setRules(const Rules& rules) {
         return;
     }
     m_rules = rules;
-    m_model->setRules(m_rules, ToDate(m_clock()));
+    m_model->setRules(m_rules, ToDate(Today(m_clock)));
 }
 
 void PeopleWindow::reload() {
@@ -159,7 +159,7 @@ PeopleRead PeopleWindow::fill() {
     PeopleRead read = m_file.read();
     m_ui->problemLabel->setText(read.message);
     m_ui->problemLabel->setVisible(!read.fine());
-    m_model->setPeople(read.people, m_rules, ToDate(m_clock()));
+    m_model->setPeople(read.people, m_rules, ToDate(Today(m_clock)));
     if (keep) {
         select(*keep);
     }

@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "clock/clock.h"
 #include "essence/rules.h"
 #include "people/people_file.h"
-#include "windows/common/clock.h"
 #include "windows/people/people_model.h"
 
 namespace Ui {

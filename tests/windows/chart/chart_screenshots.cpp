@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
         return QMessageBox::Ok;
     });
 
-    auto* window =
-        new qx::LifeChartWindow({u"JOHN", u"QUINCY", u"PUBLIC", qx::Date{1986, 3, 14}},
-                                book ? qx::kBookRules : qx::kProgramRules, [] { return QDate(2026, 6, 1); });
+    auto* window = new qx::LifeChartWindow({u"JOHN", u"QUINCY", u"PUBLIC", qx::Date{1986, 3, 14}},
+                                           book ? qx::kBookRules : qx::kProgramRules,
+                                           qx::StoppedClock(QDate(2026, 6, 1)));
     window->show();
     if (smallest) {
         window->resize(window->minimumSizeHint());

@@ -113,7 +113,7 @@ private:
         delete m_window;
         m_window = new LifeChartWindow(
             EssenceInput{Utf16(input.first), Utf16(input.middle), Utf16(input.last), Date{input.birthYear}},
-            rules, [today] { return today; });
+            rules, StoppedClock(today));
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window)) {
             qFatal("the life chart window was not shown");
@@ -341,7 +341,7 @@ private slots:
         byBirthday.age = AgeRule::Birthday;
         delete m_window;
         m_window = new LifeChartWindow(EssenceInput{u"THOMAS", u"CRUISE", u"MAPOTHER", Date{1962, 7, 3}},
-                                       byBirthday, [today] { return today; });
+                                       byBirthday, StoppedClock(today));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         QCOMPARE(m_window->selectedAge(), present);
