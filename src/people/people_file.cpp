@@ -58,6 +58,11 @@ std::optional<QByteArray> FileBytes(const QString& path, PeopleRead& result) {
         result.message = Unreadable(path, QStringLiteral("it is a folder"));
         return std::nullopt;
     }
+    // A pipe or a device would be read until it ends, which it may never do.
+    if (!info.isFile()) {
+        result.message = Unreadable(path, QStringLiteral("it is not a file"));
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.message = Unreadable(path, file.errorString());

@@ -398,11 +398,8 @@ void AppendEntry(std::string& out, const Person& person) {
     out += kBeforeField[Used];
     AppendMoment(out, person.used);
     // Fields of later versions, as they came: texts directly, anything else as Qt writes it on one line.
-    const QJsonObject original = person.original.toObject();
-    for (auto field = original.constBegin(); field != original.constEnd(); ++field) {
-        if (std::find(kFields.cbegin(), kFields.cend(), field.key()) != kFields.cend()) {
-            continue;
-        }
+    const QJsonObject extra = ExtraFields(person.original);
+    for (auto field = extra.constBegin(); field != extra.constEnd(); ++field) {
         out += ",\n            ";
         AppendText(out, field.key());
         out += ": ";

@@ -65,8 +65,8 @@ struct PersonKey {
     QString middle;
     QString last;
     QDate day;  // the date of birth when it is one
-    QString
-        bornText;  // otherwise as written, so that entries with a date that does not exist still have a key
+    // Otherwise the date as written, so that entries with a date that does not exist still have a key.
+    QString bornText;
 
     friend bool operator==(const PersonKey& a, const PersonKey& b) {
         return a.day == b.day && a.bornText == b.bornText && a.first == b.first && a.middle == b.middle &&

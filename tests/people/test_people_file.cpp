@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -445,6 +446,25 @@ private slots:
         const PeopleRead after = people.read();
         QVERIFY2(after.fine(), qPrintable(after.message));
         QCOMPARE(after.people, QList<Person>{kAnna});
+    }
+
+    // A pipe in place of a file is refused at once, as the list and as a file to import: reading it would
+    // wait for an end that may never come.
+    void aPipeIsNotReadAsAFile() {
+        const QString path = pathIn();
+        const QString pipe = pathIn(QStringLiteral("pipe.json"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const PeopleRead read = file(pipe).read();
+        QVERIFY(!read.fine());
+        QVERIFY2(read.message.contains(QStringLiteral("it is not a file")), qPrintable(read.message));
+        QVERIFY(PeopleFile::exportJson(path, {kJohn}).done);
+        const QByteArray before = Bytes(path);
+        const PeopleImport imported = file(path).import(pipe);
+        QVERIFY(!imported.done);
+        QVERIFY2(imported.message.contains(Quoted(pipe)) &&
+                     imported.message.contains(QStringLiteral("not a file")),
+                 qPrintable(imported.message));
+        QCOMPARE(Bytes(path), before);
     }
 
     // A file moved aside never takes the place of one moved aside before.

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "build_config.h"
+#include "essence/life_chart_text.h"
 #include "essence/reckoning.h"
 #include "ui_people_window.h"
 #include "windows/common/file_choice.h"
@@ -296,7 +297,7 @@ void PeopleWindow::saveEdited(const Person& before, const Person& after) {
                         "%1, born %2, is already in your list. Join the two into one? Both notes "
                         "are kept, and Undo takes the two apart again.")
                         .arg(FullName(other.first, other.middle, other.last),
-                             QLocale().toString(other.born, QStringLiteral("d MMMM yyyy")));
+                             FromUtf8(LongDateText(ToDate(other.born))));
                 if (MessageBox::show(this, QMessageBox::Question, question,
                                      QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes) {
                     return;
